@@ -1,0 +1,24 @@
+include(CMakePackageConfigHelpers)
+
+install(TARGETS velmor EXPORT velmorTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT velmorTargets NAMESPACE velmor::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/velmor)
+
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/velmorConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/velmorConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/velmor)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/velmorConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/velmorConfig.cmake ${CMAKE_BINARY_DIR}/velmorConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/velmor)
+
+if(BUILD_SHARED_LIBS)
+  set(VELMOR_PC_PRIVATE_LIBS "")
+else()
+  set(VELMOR_PC_PRIVATE_LIBS "-lstdc++ -lm -lpthread")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/velmor.pc.in ${CMAKE_BINARY_DIR}/velmor.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,15 @@
+// Finding the calling thread's state record, and the optional thread registry
+// that gives each thread a record of its own.
+#pragma once
+
+struct VelState;
+
+// The calling thread's record, or null; never creates one.
+VelState* qqgglb();
+
+// Manages records (modes 0 get/create, 1 free, 2 registry on, 3 registry off,
+// 4 record of a slot); status is in/out.
+VelState* qqsglb(int mode, int* status);
+
+// 0 enters the library lock, 1 leaves it; nothing while the registry is off.
+void qqmutex(int leave);

@@ -1,0 +1,10 @@
+// Clipping against the clipping window, in double precision plot units.
+#pragma once
+
+struct VelState;
+
+int jqqclp(const VelState* s, double x, double y);
+int chkval(double x, double y, int* rx, int* ry, int xmin, int ymin, int xmax, int ymax);
+double xcut(double x1, double y1, double x2, double y2, double yc);
+double ycut(double x1, double y1, double x2, double y2, double xc);
+void clip2d(VelState* s, double x1, double y1, double x2, double y2);

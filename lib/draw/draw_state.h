@@ -1,0 +1,56 @@
+// Fields of the state record owned by the drawing pipeline: point buffer and
+// pen, clipping window, line pattern, colours and symbols.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kPointBufferSize = 100;
+inline constexpr int kPatternMax = 10;
+inline constexpr int kColourTableSize = 256;
+
+struct DrawState {
+  // plot coordinates and point buffer
+  std::int32_t plot_shift_x;
+  std::int32_t plot_shift_y;
+  double pen_x;
+  double pen_y;
+  double buf_x[kPointBufferSize];
+  double buf_y[kPointBufferSize];
+  std::int32_t buf_count;
+  double line_offset;
+  std::int32_t move_pending;
+  std::uint8_t stroking;
+  std::int32_t vector_count;
+  std::int32_t frame;
+  std::int32_t frmclr;
+
+  // clipping window (shifted plot units, inclusive edges)
+  std::int32_t clip_xmin;
+  std::int32_t clip_ymin;
+  std::int32_t clip_xmax;
+  std::int32_t clip_ymax;
+
+  // line pattern; element i (1..10) is pattern[i - 1]
+  std::int32_t pattern[kPatternMax];
+  std::int32_t pattern_len;
+  std::int32_t pattern_index;
+  double pattern_rest;
+  std::int32_t pattern_gap;
+  std::int32_t line_type;
+
+  // colours
+  std::int32_t current_colour;
+  std::int32_t colour_table[kColourTableSize];
+  std::int32_t colour_table_id;
+  std::int32_t named_colours[9];
+  std::int32_t fore_colour;
+  std::int32_t back_colour;
+  std::int32_t colour_lo;
+  std::int32_t colour_hi;
+  std::int32_t colour_min;
+  std::int32_t colour_max;
+
+  // symbols
+  std::int32_t symbol_height;
+  std::int32_t symbol_max;
+};

@@ -1,0 +1,21 @@
+// The drawing pipeline: point buffer, pen commands, device dispatch, frames
+// and boxes. Coordinates are plot units; x to the right, y downwards.
+#pragma once
+
+struct VelState;
+
+inline constexpr int kPenMove = 3;
+inline constexpr int kPenDraw = 2;
+
+void strtqq(VelState* s, double x, double y);
+void connqq(VelState* s, double x, double y);
+void lineqq(VelState* s, int x1, int y1, int x2, int y2);
+void qqmove(VelState* s, double x, double y);
+void qqdraw(VelState* s, double x, double y);
+void xline(VelState* s, const double x[2], const double y[2]);
+void qqstrk(VelState* s);
+void xjdraw(VelState* s, double x, double y, int pen);
+void xjpoly(VelState* s, const double* x, const double* y, int n);
+void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle);
+void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour);
+double qqatan(double y, double x);

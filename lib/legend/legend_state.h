@@ -1,0 +1,6 @@
+// Fields of the state record owned by the legend.
+#pragma once
+
+struct LegendState {
+  int reserved;
+};
