@@ -18,5 +18,4 @@ void qqwfll(VelState* s, int x, int y, int w, int h, int value) {}
 void qqwers(VelState* s) {}
 void qqwpol(VelState* s, int x, int y, int code) {}
 void qqwsbf(VelState* s) {}
-void qqwsym(VelState* s, int n, int x, int y, int size) {}
 int qqgind(const WindowGlobals* g, int red, int green, int blue) { return {}; }
