@@ -18,3 +18,5 @@ int jqqdat(VelState* s, int day, int month, int year);
 
 // Opens the error file when one is needed, before a warning is printed.
 void qqerrfil(VelState* s);
+// Closes the error file when it is open; messages return to standard output.
+void qqerrcls(VelState* s);

@@ -1,0 +1,38 @@
+// Small text routines used by keyword handling. A null text counts as empty.
+#include <cstring>
+
+#include "lib/core/textutil.h"
+
+void upstr(char* text) {
+  if (text == nullptr) return;
+  for (char* p = text; *p != '\0'; ++p) {
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  }
+}
+
+int qqcopy(char* dst, const char* src, int n) {
+  if (dst == nullptr) return 0;
+  int i = 0;
+  if (src != nullptr) {
+    for (; i < n && src[i] != '\0'; ++i) dst[i] = src[i];
+  }
+  dst[i] = '\0';
+  return i;
+}
+
+int trmlen(const char* text) {
+  if (text == nullptr) return 0;
+  int n = static_cast<int>(std::strlen(text));
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return n;
+}
+
+int dsblnk(char* text, int n) {
+  if (text == nullptr) return 0;
+  int out = 0;
+  for (int i = 0; i < n && text[i] != '\0'; ++i) {
+    if (text[i] != ' ') text[out++] = text[i];
+  }
+  text[out] = '\0';
+  return out;
+}
