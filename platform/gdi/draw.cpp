@@ -1,0 +1,68 @@
+// Lines, single pixels and rectangles.
+#include <algorithm>
+
+#include "platform/gdi/gdi_private.h"
+#include "platform/gdi/line.h"
+
+namespace velmor::win {
+
+using namespace detail;
+
+namespace {
+
+COLORREF colour_of_pixel(std::uint32_t pixel) {
+  return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
+}
+
+}  // namespace
+
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+  DcObject* d = dc_object(dc);
+  if (!d || !points || count < 2) return FALSE;
+  Surface* surface = d->surface.get();
+  std::uint32_t pixel = 0;
+  if (!surface || !pen_pixel(*d, pixel)) return TRUE;
+  Bounds bounds;
+  for (int i = 1; i < count; ++i)
+    draw_segment(*surface, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel,
+                 bounds);
+  bounds.apply(*surface);
+  finish_drawing(*surface);
+  return TRUE;
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
+  DcObject* d = dc_object(dc);
+  if (!d || !d->surface || !d->surface->contains(x, y)) return CLR_INVALID;
+  const std::uint32_t pixel = resolve_colour(*d, colour);
+  Surface& surface = *d->surface;
+  surface.at(x, y) = pixel;
+  surface.touch(x, y, x + 1, y + 1);
+  finish_drawing(surface);
+  return colour_of_pixel(pixel);
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+  DcObject* d = dc_object(dc);
+  if (!d || !d->surface || !d->surface->contains(x, y)) return CLR_INVALID;
+  return colour_of_pixel(d->surface->at(x, y));
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+  DcObject* d = dc_object(dc);
+  const BrushObject* b = lookup<BrushObject>(brush, Kind::Brush);
+  if (!d || !rect || !b) return 0;
+  Surface* surface = d->surface.get();
+  std::uint32_t pixel = 0;
+  if (!surface || !brush_pixel(*d, *b, pixel)) return 1;
+  const int top = std::max<int>(rect->top, 0);
+  const int bottom = std::min<int>(rect->bottom, surface->height);
+  Bounds bounds;
+  for (int y = top; y < bottom; ++y)
+    fill_span(*surface, rect->left, std::int64_t{rect->right} - 1, y, pixel, bounds);
+  bounds.apply(*surface);
+  finish_drawing(*surface);
+  return 1;
+}
+
+}  // namespace velmor::win
