@@ -67,6 +67,7 @@ struct CoreState {
   std::int32_t finish_delay;
   std::uint8_t callback_language;
   std::FILE* plot_file;  // file devices; null for the window
+  char plot_file_name[kFileNameMax + 1];
 
   // termination
   std::int32_t finished;

@@ -6,7 +6,6 @@
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
-#include "velmor.h"
 
 namespace {
 
@@ -72,9 +71,3 @@ VelState* chkini(const char* routine) {
   if (level < 1 || level > 3) warni1(s, 3, level);
   return s;
 }
-
-float getver(void) { return 10.0f; }
-
-int getplv(void) { return 0; }
-
-void vellog(void) {}

@@ -1,0 +1,37 @@
+// By-reference entry points of initialisation, termination, device and page.
+#include "lib/binding/qqwrcp.h"
+#include "lib/core/velini.h"
+#include "velmor.h"
+
+void metafl_(const char* cdev, int len) {
+  char key[kKeywordMax + 1];
+  qqwrcp(key, cdev, len, kKeywordMax);
+  metafl(key);
+}
+
+void window_(const int* nx, const int* ny, const int* nw, const int* nh) {
+  window(ref_int(nx), ref_int(ny), ref_int(nw), ref_int(nh));
+}
+
+void scrmod_(const char* cmode, int len) {
+  char key[kKeywordMax + 1];
+  qqwrcp(key, cmode, len, kKeywordMax);
+  scrmod(key);
+}
+
+void x11mod_(const char* cmode, int len) {
+  char key[kKeywordMax + 1];
+  qqwrcp(key, cmode, len, kKeywordMax);
+  x11mod(key);
+}
+
+// Callbacks into a by-reference caller get their arguments by reference.
+void velini_(void) {
+  velini();
+  qqlang(0);
+}
+
+void velfin_(void) { velfin(); }
+void erase_(void) { erase(); }
+void sendbf_(void) { sendbf(); }
+void winupd_(void) { winupd(); }

@@ -1,0 +1,18 @@
+// Clearing the page of the open device.
+#include "lib/core/level.h"
+#include "lib/core/state.h"
+#include "lib/draw/colour.h"
+#include "lib/draw/line.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+void erase(void) {
+  VelState* s = jqqlev(1, 3, "erase");
+  if (s == nullptr) return;
+  qqstrk(s);
+  // Only the window device is built; other devices have nothing to clear.
+  if (s->core.device > 100) return;
+  qqsclr(s, 0);
+  qqwers(s);
+  qqsclr(s, s->draw.current_colour);
+}

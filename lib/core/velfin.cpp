@@ -1,0 +1,69 @@
+// Termination of a plot: flush, let the device finish, back to level 0 and
+// the end-of-run protocol.
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "lib/core/errmes.h"
+#include "lib/core/level.h"
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "lib/core/velini.h"
+#include "lib/draw/line.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+namespace {
+
+// How the window waits: finish mode plus ten times the key setting, or for
+// the timed wait ten times the delay in milliseconds plus 4.
+int finish_code(const CoreState& c) {
+  if (c.finish_mode != 4) return c.finish_mode + 10 * c.finish_keys;
+  constexpr std::int32_t kLongestDelay = (std::numeric_limits<std::int32_t>::max() - 4) / 10;
+  const std::int32_t delay = c.finish_delay < kLongestDelay ? c.finish_delay : kLongestDelay;
+  return 10 * delay + 4;
+}
+
+void locked_protocol(VelState* s, int mode) {
+  qqmutex(0);
+  dprcol(s, mode);
+  qqmutex(1);
+}
+
+void protocol(VelState* s, int mode) {
+  CoreState& c = s->core;
+  bool print = true;
+  if (c.errdev_file == 1 || c.errdev_mode != 0 || c.plot_file == stdout) {
+    if (c.errfil_open == 1) mode += 10;
+    if (c.protocol_mode == 2) {
+      qqerrfil(s);
+      locked_protocol(s, mode);
+      print = false;
+    }
+    qqerrcls(s);
+    if (c.msg_unit == 17) {
+      c.msg_unit = 6;
+      c.msg_stream = stdout;
+    }
+  }
+  if (!print) return;
+  if (c.errdev_file == 1) {
+    qqmprc(s, mode);
+  } else {
+    locked_protocol(s, mode);
+  }
+}
+
+}  // namespace
+
+void velfin(void) {
+  VelState* s = jqqlev(1, 3, "velfin");
+  if (s == nullptr) return;
+  CoreState& c = s->core;
+  qqstrk(s);
+  // Only the window device is built: other codes have no file to close.
+  if (c.device <= 100) qqwfin(s, finish_code(c));
+  c.level = 0;
+  c.finished = 1;
+  protocol(s, 0);
+}
