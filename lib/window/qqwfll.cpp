@@ -1,0 +1,95 @@
+// Filled areas on the current surface: rectangles, the whole client area,
+// and polygons collected vertex by vertex.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "lib/core/state.h"
+#include "lib/window/window.h"
+#include "lib/window/window_internal.h"
+
+namespace win = velmor::win;
+
+namespace {
+
+// More vertices than any polygon of the library needs; a larger request is
+// treated like one whose room cannot be had.
+constexpr int kMaxPolygonVertices = 1 << 20;
+
+win::LONG clamp_sum(int origin, int extent) {
+  const std::int64_t v = static_cast<std::int64_t>(origin) + extent;
+  return static_cast<win::LONG>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<win::LONG>::min(), std::numeric_limits<win::LONG>::max()));
+}
+
+// The vertices live in malloc'd memory that is only ever used as points.
+win::POINT* vertices(WindowData* d) { return static_cast<win::POINT*>(static_cast<void*>(d->polygon)); }
+
+void drop_polygon(WindowData* d) {
+  std::free(d->polygon);
+  d->polygon = nullptr;
+  d->polygon_capacity = 0;
+  d->polygon_count = 0;
+}
+
+void begin_polygon(WindowData* d, int count) {
+  drop_polygon(d);
+  if (count <= 0 || count > kMaxPolygonVertices) return;
+  void* room = std::malloc(static_cast<std::size_t>(count) * sizeof(win::POINT));
+  if (room == nullptr) return;
+  d->polygon = static_cast<std::int32_t*>(room);
+  d->polygon_capacity = count;
+}
+
+void fill_polygon(VelState* s, WindowData* d) {
+  WindowData* open = qqwsurface(s);
+  if (open != nullptr && d->polygon != nullptr && d->polygon_count > 0) {
+    win::HBRUSH brush = win::CreateSolidBrush(d->colour);
+    win::HGDIOBJ old = win::SelectObject(d->dc, brush);
+    win::SetPolyFillMode(d->dc, win::ALTERNATE);
+    win::Polygon(d->dc, vertices(d), d->polygon_count);
+    win::SelectObject(d->dc, old);
+    win::DeleteObject(brush);
+  }
+  drop_polygon(d);
+}
+
+}  // namespace
+
+void qqwfll(VelState* s, int x, int y, int w, int h, int value) {
+  if (qqwsurface(s) == nullptr) return;
+  qqwclr(s, value);
+  WindowData* d = qqwsurface(s);
+  if (d == nullptr) return;
+  const win::RECT r{x, y, clamp_sum(x, w), clamp_sum(y, h)};
+  win::HBRUSH brush = win::CreateSolidBrush(d->colour);
+  win::FillRect(d->dc, &r, brush);
+  win::DeleteObject(brush);
+}
+
+void qqwers(VelState* s) {
+  if (qqwsurface(s) == nullptr) return;
+  qqwdrw(s, 0, 0, kPenFlush);
+  const WindowGlobals* g = qqwglobals(s);
+  qqwfll(s, 0, 0, g->client_w, g->client_h, 0);
+}
+
+void qqwpol(VelState* s, int x, int y, int code) {
+  WindowData* d = qqwdata(s);
+  if (d == nullptr) return;
+  switch (code) {
+    case 1:
+      begin_polygon(d, x);
+      break;
+    case 2:
+      if (d->polygon != nullptr && d->polygon_count < d->polygon_capacity)
+        vertices(d)[d->polygon_count++] = win::POINT{x, y};
+      break;
+    case 9:
+      fill_polygon(s, d);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,78 @@
+// Routines and process-wide values shared by the files of the window device.
+// Not part of the device's interface to the rest of the library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lib/window/window_state.h"
+#include "platform/win.h"
+
+struct VelState;
+
+inline constexpr char kWindowClass[] = "velmain";
+inline constexpr char kBoxCaption[] = "velini";
+inline constexpr int kFinishIdle = 10;  // finish_state outside the finish wait
+
+inline constexpr std::uint8_t kWindowClosed = 0;
+inline constexpr std::uint8_t kWindowOpen = 1;
+inline constexpr std::uint8_t kWindowKept = 3;
+
+inline constexpr std::uint8_t kModelNone = 0;
+inline constexpr std::uint8_t kModelPalette129 = 1;
+inline constexpr std::uint8_t kModelPalette16 = 2;
+inline constexpr std::uint8_t kModelTrueColour = 3;
+
+inline constexpr int kTableSmall = 0;  // colour table SMAL: 9 entries
+inline constexpr int kTableVga = 7;    // colour table VGA: 16 entries
+
+// Objects that the first drawing surface had selected before the library's
+// own, given back to every surface before it is deleted; and the module
+// instance handle, which nothing sets in a console program.
+struct WindowProcess {
+  velmor::win::HINSTANCE hInstance;
+  velmor::win::HPEN hpen_org;
+  velmor::win::HBITMAP hbitmap_org;
+  velmor::win::HPALETTE hpal_org;
+  std::uint8_t ifirst_org;
+};
+WindowProcess& qqwprocess();
+
+// Allocation of the device's records and the palette description; zero-filled
+// memory or null. Replaceable so that tests can make it fail.
+extern void* (*qqwcalloc)(std::size_t count, std::size_t size);
+
+// The window device's records of the state record, or null.
+WindowGlobals* qqwglobals(VelState* s);
+WindowData* qqwdata(VelState* s);
+
+// Whether window index i (0..7) is open or kept open.
+bool qqwisopen(const WindowData* d, int i);
+
+// The records when the current window is open and has a drawing surface,
+// else null: every drawing operation checks this before touching anything.
+WindowData* qqwsurface(VelState* s);
+
+// Whether the colour model uses a logical palette.
+bool qqwpalettemodel(const WindowData* d);
+
+// Sets a window's title from a format with the window number (and an
+// optional second number).
+void qqwtitle(velmor::win::HWND hwnd, const char* format, int number, int extra = 0);
+
+// Copies the memory bitmap of window index i to its window (store mode).
+void qqwblit(WindowData* d, int i);
+
+void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode, int* x, int* y,
+            int* w, int* h, int* usable_w, int* usable_h);
+void qqwwmc(VelState* s, velmor::win::HWND hwnd);
+velmor::win::LRESULT VelProc(velmor::win::HWND hwnd, velmor::win::UINT message,
+                             velmor::win::WPARAM wparam, velmor::win::LPARAM lparam);
+void qqwsel(VelState* s, int number);
+void qqwcls(VelState* s, int number);
+void qqwwcls(WindowGlobals* g);
+void qqsclbut(WindowGlobals* g, int enable);
+
+// Gives window index i's surface its saved objects back, deletes the surface
+// (and its bitmap) and destroys the window; marks it closed.
+void qqwclose1(WindowGlobals* g, int i);
