@@ -23,6 +23,10 @@ struct DrawState {
   std::int32_t vector_count;
   std::int32_t frame;
   std::int32_t frmclr;
+  // Optional watcher of every pen command sent to the window device, in
+  // device pixels (tests and tools); null by default.
+  void (*pen_observer)(void* context, int x, int y, int pen);
+  void* pen_observer_context;
 
   // clipping window (shifted plot units, inclusive edges)
   std::int32_t clip_xmin;

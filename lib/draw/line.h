@@ -19,3 +19,7 @@ void xjpoly(VelState* s, const double* x, const double* y, int n);
 void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle);
 void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour);
 double qqatan(double y, double x);
+
+// Sends one pen command in device pixels to the window device (and to the
+// pen observer of the state record, when one is set).
+void qqpen(VelState* s, int x, int y, int pen);
