@@ -1,0 +1,141 @@
+// What a window shows and reports: visibility, title, client rectangle, the
+// system metrics of its frame and the desktop.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/window/layer.h"
+
+namespace velmor::win {
+using namespace detail;
+
+BOOL ShowWindow(HWND hwnd, int command) {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  WindowPtr w = find_window_locked(st, hwnd);
+  if (!w) return FALSE;
+  bool was_visible = w->visible;
+  bool show = command != SW_HIDE;
+  if (show != was_visible) {
+    w->visible = show;
+    display_locked(st).set_visible(hwnd, show);
+    // A window that appears gets painted.
+    if (show) invalidate_locked(st, *w, RECT{0, 0, w->client_w, w->client_h});
+  }
+  return was_visible ? TRUE : FALSE;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  if (!find_window_locked(st, hwnd)) return FALSE;
+  display_locked(st).raise(hwnd);
+  return TRUE;
+}
+
+BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  WindowPtr w = find_window_locked(st, hwnd);
+  if (!w) return FALSE;
+  w->title = text ? text : "";
+  display_locked(st).set_title(hwnd, w->title);
+  return TRUE;
+}
+
+int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  WindowPtr w = find_window_locked(st, hwnd);
+  if (!w) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  std::size_t n = std::min(w->title.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, w->title.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
+BOOL GetClientRect(HWND hwnd, RECT* rect) {
+  if (!rect) return FALSE;
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  WindowPtr w = find_window_locked(st, hwnd);
+  if (!w) return FALSE;
+  *rect = RECT{0, 0, w->client_w, w->client_h};
+  return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CYCAPTION:
+      return kCaptionHeight;
+    case SM_CXFRAME:
+      return kFrameWidth;
+    case SM_CYFRAME:
+      return kFrameHeight;
+    case SM_CXSCREEN:
+      return desktop_width();
+    case SM_CYSCREEN:
+      return desktop_height();
+    default:
+      return 0;
+  }
+}
+
+// ------------------------------------------------------------ system menu
+HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  WindowPtr w = find_window_locked(st, hwnd);
+  if (!w) return nullptr;
+  if (revert) {  // back to the default menu; no handle is returned
+    w->close_state = MF_ENABLED;
+    return nullptr;
+  }
+  return w->system_menu;
+}
+
+// Returns the previous state of the item, or -1 when the menu or item does
+// not exist. The system menu offers Close only.
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
+  constexpr UINT kByPosition = 0x0400;
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  const auto* object = lookup<MenuObject>(menu, Kind::Menu);
+  if (!object || item != SC_CLOSE || (flags & kByPosition)) return -1;
+  WindowPtr w = find_window_locked(st, object->window);
+  if (!w) return -1;
+  UINT previous = w->close_state;
+  w->close_state = flags & (MF_GRAYED | MF_DISABLED);
+  return static_cast<BOOL>(previous);
+}
+
+// ----------------------------------------------------------- the rest
+int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
+  std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
+  std::fflush(stderr);
+  return 1;  // IDOK
+}
+
+namespace {
+struct Resource {
+  int unused = 0;
+};
+}  // namespace
+
+HICON LoadIconA(HINSTANCE, std::uintptr_t) {
+  static Resource icon;
+  static HICON handle = static_cast<HICON>(handle_create(Kind::Icon, &icon));
+  return handle;
+}
+
+HCURSOR LoadCursorA(HINSTANCE, std::uintptr_t) {
+  static Resource cursor;
+  static HCURSOR handle = static_cast<HCURSOR>(handle_create(Kind::Cursor, &cursor));
+  return handle;
+}
+
+}  // namespace velmor::win
