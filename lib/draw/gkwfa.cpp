@@ -1,0 +1,130 @@
+// Scan-line filling of a polygon with horizontal spans.
+//
+// Scan lines lie on multiples of the spacing. For each line the crossings
+// with the polygon's edges are found from the vertices at or above it (kept
+// in a list sorted by y, from which vertices that can give no more crossings
+// are dropped), sorted, and paired into spans. Spans are handed out in
+// passes, pass p taking span p of every line, each pass as one zigzag.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "lib/core/errmes.h"
+#include "lib/core/state.h"
+#include "lib/draw/symbol.h"
+
+namespace {
+
+// Far more scan lines than any device has pixel rows over the visible band:
+// closer spacings could not show, and would only take time.
+constexpr double kMaxScanLines = 65536.0;
+
+struct Polygon {
+  int n;
+  const double* x;
+  const double* y;
+  int prev(int i) const { return i == 0 ? n - 1 : i - 1; }
+  int next(int i) const { return i == n - 1 ? 0 : i + 1; }
+};
+
+bool all_finite(int n, const double* v) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(v[i])) return false;
+  return true;
+}
+
+// Crossings of scan line yl with the edges below the vertices of `active`
+// that lie at or above it. Returns the number of crossings, which may exceed
+// what was stored when it is more than `limit`.
+int find_crossings(const Polygon& p, std::vector<int>& active, double yl, int limit,
+                   std::vector<double>& out) {
+  out.clear();
+  int count = 0;
+  for (std::size_t k = 0; k < active.size() && p.y[active[k]] <= yl;) {
+    const int v = active[k];
+    const int a = p.prev(v), b = p.next(v);
+    const double yv = p.y[v], ya = p.y[a], yb = p.y[b];
+    if ((ya <= yv && yb <= yv) || (ya <= yl && yb <= yl)) {
+      active.erase(active.begin() + static_cast<std::ptrdiff_t>(k));
+      continue;
+    }
+    for (const int m : {a, b}) {
+      if (p.y[m] <= yl) continue;
+      ++count;
+      if (count <= limit) out.push_back(p.x[v] + (yl - yv) * (p.x[m] - p.x[v]) / (p.y[m] - yv));
+    }
+    ++k;
+  }
+  return count;
+}
+
+// Sorts the crossings and removes each pair of equal values.
+void pair_up(std::vector<double>& c) {
+  std::sort(c.begin(), c.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < c.size();) {
+    if (i + 1 < c.size() && c[i] == c[i + 1]) {
+      i += 2;
+    } else {
+      c[kept++] = c[i++];
+    }
+  }
+  c.resize(kept);
+}
+
+}  // namespace
+
+void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
+           int max_crossings, SpanRoutine span) {
+  if (n < 3 || x == nullptr || y == nullptr || span == nullptr) return;
+  if (!(spacing > 0.0) || !std::isfinite(spacing)) return;
+  if (!all_finite(n, x) || !all_finite(n, y)) return;
+  const Polygon p{n, x, y};
+
+  std::vector<int> sorted(static_cast<std::size_t>(n));
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return y[a] < y[b]; });
+  const double ymin = y[sorted.front()];
+  const double ymax = y[sorted.back()];
+
+  // Only the band inside the clipping window can be visible.
+  const double lo = std::max(ymin, static_cast<double>(s->draw.clip_ymin));
+  double d = spacing;
+  const double hi = std::min(ymax + d / 2.0, static_cast<double>(s->draw.clip_ymax));
+  if (hi < lo) return;
+  if ((hi - lo) / d > kMaxScanLines) d = (hi - lo) / kMaxScanLines;
+  const double first = std::trunc(lo / d - 0.5);
+
+  std::vector<int> active;
+  std::vector<double> crossings;
+  const int limit = std::max(max_crossings, 0);
+  crossings.reserve(static_cast<std::size_t>(std::min(limit, 2 * n)));
+  for (int pass = 1;; ++pass) {
+    active = sorted;
+    std::size_t widest = 0;
+    bool right_to_left = false;
+    for (double k = 0.0;; k += 1.0) {
+      const double yl = (first + k) * d;
+      if (!(yl <= hi) || k > kMaxScanLines + 2.0) break;
+      const int count = find_crossings(p, active, yl, limit, crossings);
+      if (count > max_crossings) {
+        warni1(s, 26, count);
+        return;
+      }
+      pair_up(crossings);
+      widest = std::max(widest, crossings.size());
+      const std::size_t i = 2 * static_cast<std::size_t>(pass - 1);
+      if (i + 1 >= crossings.size()) continue;
+      if (!std::isfinite(crossings[i]) || !std::isfinite(crossings[i + 1])) return;
+      double xs[2] = {crossings[i], crossings[i + 1]};
+      if (right_to_left) std::swap(xs[0], xs[1]);
+      right_to_left = !right_to_left;
+      const double ys[2] = {yl, yl};
+      span(s, xs, ys);
+    }
+    if (widest <= 2 * static_cast<std::size_t>(pass)) break;
+  }
+}
