@@ -1,0 +1,71 @@
+// A plot at level 1 in an 800 x 600 window on the off-screen desktop (the test
+// program's window), with the library's messages captured and the pen
+// commands that reach the window device recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "platform/desktop.h"
+#include "platform/win.h"
+#include "support/msg_capture.h"
+#include "velmor.h"
+
+namespace win = velmor::win;
+
+struct PenCommand {
+  int x, y, pen;
+  int colour;  // current_colour when the command was sent
+  bool operator==(const PenCommand&) const = default;
+};
+
+class PlotTest : public ::testing::Test {
+ protected:
+  VelState* s = nullptr;
+  MsgCapture messages;
+  std::vector<PenCommand> pens;
+
+  // screen is the scrmod keyword: "reverse" gives the white background.
+  void open(const char* screen = "reverse") {
+    ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
+    metafl("xwin");
+    scrmod(screen);
+    x11mod("nostore");
+    window(50, 50, 800, 600);
+    velini();
+    s = qqgglb();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->core.level, 1);
+    ASSERT_NE(s->window.win_state, nullptr);
+    s->core.msg_stream = messages.stream();
+    s->draw.pen_observer = &PlotTest::observe;
+    s->draw.pen_observer_context = this;
+  }
+
+  static void observe(void* context, int x, int y, int pen) {
+    auto* self = static_cast<PlotTest*>(context);
+    self->pens.push_back({x, y, pen, self->s->draw.current_colour});
+  }
+
+  // The pixel as 0x00BBGGRR, from the drawing surface.
+  win::COLORREF pixel(int x, int y) const {
+    return win::GetPixel(s->window.win_state->data->dc, x, y);
+  }
+
+  // Pixels in [x0, x1) x [y0, y1) that differ from the background.
+  std::vector<std::pair<int, int>> marked(int x0, int y0, int x1, int y1,
+                                          win::COLORREF background) const {
+    std::vector<std::pair<int, int>> out;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (pixel(x, y) != background) out.emplace_back(x, y);
+    return out;
+  }
+};
+
+inline constexpr win::COLORREF kWhite = 0xFFFFFF;
+inline constexpr win::COLORREF kBlack = 0x000000;
