@@ -1,0 +1,107 @@
+// The thread registry: a record per thread while it is on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+
+namespace {
+
+struct ThreadResult {
+  VelState* created = nullptr;
+  VelState* found = nullptr;
+  int status = -1;
+};
+
+ThreadResult claim_in_thread() {
+  ThreadResult r;
+  std::thread t([&r] {
+    r.created = qqsglb(0, &r.status);
+    r.found = qqgglb();
+  });
+  t.join();
+  return r;
+}
+
+}  // namespace
+
+TEST(Registry, EachThreadGetsItsOwnRecord) {
+  int status = 4;
+  qqsglb(2, &status);
+  ASSERT_EQ(status, 0);
+
+  ThreadResult a;
+  ThreadResult b;
+  std::thread ta([&a] {
+    a.created = qqsglb(0, &a.status);
+    a.found = qqgglb();
+  });
+  std::thread tb([&b] {
+    b.created = qqsglb(0, &b.status);
+    b.found = qqgglb();
+  });
+  ta.join();
+  tb.join();
+  ASSERT_NE(a.created, nullptr);
+  ASSERT_NE(b.created, nullptr);
+  EXPECT_NE(a.created, b.created);
+  EXPECT_EQ(a.found, a.created);
+  EXPECT_EQ(b.found, b.created);
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(b.status, 0);
+  EXPECT_EQ(qqgglb(), nullptr);  // the main thread has none yet
+
+  VelState* own = qqsglb(0, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(qqsglb(0, &status), own);
+  EXPECT_EQ(status, 1);
+
+  int slot = 2;
+  EXPECT_EQ(qqsglb(4, &slot), own);
+  EXPECT_EQ(slot, 0);
+  slot = 4;
+  EXPECT_EQ(qqsglb(4, &slot), nullptr);
+  EXPECT_EQ(slot, 1);
+
+  qqsglb(1, &status);  // frees the main thread's record and its slot
+  EXPECT_EQ(qqgglb(), nullptr);
+  qqsglb(3, &status);
+  EXPECT_EQ(status, 0);
+}
+
+TEST(Registry, SwitchingOnReportsAnExistingSingleRecord) {
+  int status = 0;
+  VelState* single = qqsglb(0, &status);
+  ASSERT_NE(single, nullptr);
+  status = 2;
+  qqsglb(2, &status);
+  EXPECT_EQ(status, 3);
+  status = 0;
+  qqsglb(2, &status);  // already on: nothing changes
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(claim_in_thread().status, 0);
+  qqsglb(3, &status);
+  EXPECT_EQ(qqgglb(), single);  // off again: the single record is used
+}
+
+TEST(Registry, SwitchingOnWithoutSlotsFails) {
+  int status = 0;
+  qqsglb(2, &status);
+  EXPECT_EQ(status, 2);
+  VelState* single = qqsglb(0, &status);  // the registry stayed off
+  EXPECT_EQ(qqgglb(), single);
+}
+
+TEST(RegistryDeathTest, FullRegistryEndsTheProcessWithAFailure) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);  // the message goes to standard output
+        int status = 1;
+        qqsglb(2, &status);
+        qqsglb(0, &status);
+        claim_in_thread();
+      },
+      testing::ExitedWithCode(1), ">>>> Too many threads!");
+}

@@ -1,0 +1,214 @@
+// Initialisation, its defaults, termination and the level rules between them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lib/core/level.h"
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "lib/core/velini.h"
+#include "support/msg_capture.h"
+#include "velmor.h"
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const std::string kRule = " <" + std::string(66, '<');
+
+// The test program's settings before velini.
+void program_settings() {
+  metafl("xwin");
+  scrmod("reverse");
+  x11mod("nostore");
+  window(50, 50, 800, 600);
+}
+
+}  // namespace
+
+TEST(Velini, WithoutDeviceTakesTheDefaultDeviceAndDefaults) {
+  velini();
+  const VelState* s = qqgglb();
+  ASSERT_NE(s, nullptr);
+  const CoreState& c = s->core;
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(c.device, 201);
+  EXPECT_STREQ(c.file_format_name, "GKSL");
+  EXPECT_EQ(c.nxpage, 2969);
+  EXPECT_EQ(c.nypage, 2099);
+  EXPECT_EQ(c.win_w, 853);
+  EXPECT_EQ(c.win_h, 603);
+  EXPECT_EQ(s->axes.axis_len[0], 1980);
+  EXPECT_EQ(s->axes.axis_len[1], 1400);
+  EXPECT_EQ(s->axes.axis_pos_x, 494);
+  EXPECT_EQ(s->axes.axis_pos_y, 1799);
+  EXPECT_EQ(s->draw.clip_xmax, 2969);
+  EXPECT_EQ(s->draw.clip_ymax, 2099);
+  EXPECT_EQ(s->draw.symbol_height, 36);
+  EXPECT_EQ(s->draw.frmclr, -1);
+  EXPECT_EQ(c.finish_delay, 10000);
+  EXPECT_EQ(c.protocol_mode, 1);
+  EXPECT_EQ(c.msg_unit, 6);
+  EXPECT_EQ(c.screen_mode, 0);
+  EXPECT_EQ(c.screen_mode_prev, 0);
+  EXPECT_EQ(c.callback_language, 1);
+}
+
+TEST(Velini, AutoScreenModeIsWhiteOnlyForPageDevicesAndNoreverseIsBlack) {
+  const struct {
+    const char* device;
+    const char* mode;
+    int screen_mode;
+  } cases[] = {{"pdf", "auto", 2}, {"svg", "auto", 2}, {"gksl", "auto", 0}, {"pdf", "norev", 0}};
+  for (const auto& c : cases) {
+    metafl(c.device);
+    scrmod(c.mode);
+    velini();
+    EXPECT_EQ(qqgglb()->core.screen_mode, c.screen_mode) << c.device << " " << c.mode;
+    qqgglb()->core.msg_unit = 0;
+    velfin();
+  }
+}
+
+TEST(Velini, SettingBeforeVeliniIsStoredThenReset) {
+  CaptureStdout();
+  VelState* s = chkini("hsymbl");
+  s->draw.symbol_height = 24;
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in hsymbl!   (   0)\n");
+  velini();
+  EXPECT_EQ(s->draw.symbol_height, 36);
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+TEST(Velini, SecondVeliniOnlyWarns) {
+  velini();
+  VelState* s = qqgglb();
+  s->draw.symbol_height = 50;
+  CaptureStdout();
+  velini();
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in velini!   (   1)\n");
+  EXPECT_EQ(s->core.level, 1);
+  EXPECT_EQ(s->draw.symbol_height, 50);
+  EXPECT_EQ(s->core.warning_count, 1);
+}
+
+TEST(Velfin, WithoutVeliniOrTwiceOnlyWarns) {
+  CaptureStdout();
+  velfin();
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in velfin!   (   0)\n");
+
+  velini();
+  qqgglb()->core.protocol_mode = 0;
+  velfin();
+  EXPECT_EQ(qqgglb()->core.level, 0);
+  EXPECT_EQ(qqgglb()->core.finished, 1);
+  CaptureStdout();
+  velfin();
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in velfin!   (   0)\n");
+}
+
+TEST(Velfin, ProtocolBoxLineByLine) {
+  velini();
+  VelState* s = qqgglb();
+  MsgCapture out;
+  s->core.msg_stream = out.stream();
+  s->core.msg_unit = 0;
+  metafl("xwin");  // wrong level: counted, not printed
+  s->core.msg_unit = 6;
+  s->draw.vector_count = 4711;
+  velfin();
+
+  const std::vector<std::string> lines = lines_of(out.text());
+  ASSERT_EQ(lines.size(), 8u) << out.text();
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], kRule);
+  EXPECT_EQ(lines[2], " <<" + std::string(16, ' ') + "END OF VELMOR / VERSION 10.0 " + std::string(17, ' ') + "<<");
+  EXPECT_TRUE(std::regex_match(
+      lines[3], std::regex(R"( <<  Date    : \d\d\.\d\d\.\d{4}  Time    : \d\d:\d\d:\d\d  Pageformat: DA4L  <<)")))
+      << lines[3];
+  EXPECT_EQ(lines[4], " <<  Vectors : 4711        Warnings: 1         Fileformat: GKSL  <<");
+  EXPECT_EQ(lines[5], " <<  Metafile: " + std::string(48, ' ') + "  <<");
+  EXPECT_EQ(lines[6], kRule);
+  EXPECT_EQ(lines[7], "");
+}
+
+TEST(Velfin, ProtocolFileLinesByMode) {
+  velini();
+  VelState* s = qqgglb();
+  std::snprintf(s->core.plot_file_name, sizeof s->core.plot_file_name, "%s",
+                (std::string(60, 'p')).c_str());
+  std::snprintf(s->core.errfil_name, sizeof s->core.errfil_name, "velmor.err");
+  const std::string metafile = " <<  Metafile: " + std::string(48, 'p') + "  <<";
+  const std::string empty_metafile = " <<  Metafile:" + std::string(49, ' ') + "  <<";
+  const std::string errfile = " <<  Err-file: velmor.err" + std::string(38, ' ') + "  <<";
+  const struct {
+    int mode;
+    std::vector<std::string> file_lines;
+  } cases[] = {
+      {0, {empty_metafile}}, {1, {metafile}}, {10, {errfile}}, {11, {metafile, errfile}},
+  };
+  for (const auto& c : cases) {
+    MsgCapture out;
+    s->core.msg_stream = out.stream();
+    dprcol(s, c.mode);
+    const std::vector<std::string> lines = lines_of(out.text());
+    ASSERT_EQ(lines.size(), 7u + c.file_lines.size()) << c.mode;
+    for (std::size_t i = 0; i < c.file_lines.size(); ++i) {
+      EXPECT_EQ(lines[5 + i], c.file_lines[i]) << c.mode;
+    }
+  }
+  MsgCapture silent;
+  s->core.msg_stream = silent.stream();
+  s->core.protocol_mode = 0;
+  dprcol(s, 0);
+  EXPECT_EQ(silent.text(), "");
+}
+
+// The window device runs off-screen in tests.
+TEST(Velini, WindowOfTheTestProgram) {
+  program_settings();
+  velini();
+  const VelState* s = qqgglb();
+  ASSERT_EQ(s->core.level, 1);
+  EXPECT_EQ(s->core.device, 72);
+  EXPECT_EQ(s->core.win_slot, 1);
+  EXPECT_EQ(s->core.screen_mode, 2);
+  EXPECT_DOUBLE_EQ(s->core.device_scale, 799.0 / 2969.0);
+  EXPECT_DOUBLE_EQ(s->core.win_scales[0], 799.0 / 2969.0);
+  EXPECT_EQ(s->core.win_pages[0][0], 2969);
+}
+
+TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
+  program_settings();
+  velini();
+  VelState* s = qqgglb();
+  s->core.protocol_mode = 0;
+  s->core.finish_mode = 3;  // close without waiting
+  s->draw.frmclr = 5;
+  velfin();
+  ASSERT_EQ(s->core.level, 0);
+
+  velini();
+  ASSERT_EQ(s->core.level, 1);
+  EXPECT_EQ(s->core.device, 72);
+  EXPECT_STREQ(s->core.file_format_name, "XWIN");
+  EXPECT_EQ(s->core.scrmod, 2);
+  EXPECT_EQ(s->core.x11mod, 1);
+  EXPECT_EQ(s->core.win_mode, 1);
+  EXPECT_EQ(s->core.window_args[2], 800);
+  EXPECT_EQ(s->core.finish_mode, 0);
+  EXPECT_EQ(s->draw.frmclr, -1);
+  EXPECT_DOUBLE_EQ(s->core.device_scale, 799.0 / 2969.0);
+  EXPECT_EQ(s->core.finished, 0);
+}
