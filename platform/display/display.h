@@ -17,8 +17,8 @@ namespace velmor::win::detail {
 
 // What a display reports; the window part turns it into window messages.
 struct DisplayEvent {
-  enum class Type { Expose, CloseBox, ButtonDown, ButtonUp, Motion, KeyDown, KeyUp };
-  Type type = Type::Expose;
+  enum class Type { Exposure, CloseBox, ButtonDown, ButtonUp, Motion, KeyDown, KeyUp };
+  Type type = Type::Exposure;
   HWND window = nullptr;
   int x = 0;               // client coordinates of the pointer
   int y = 0;

@@ -1,7 +1,349 @@
+// The X11 display: one top-level X window per window, of exactly the client
+// size, at the requested place. Pictures go out with XPutImage of the changed
+// rectangle; input comes back as display events.
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+
 #include "platform/display/display.h"
+#include "platform/window/layer.h"
+
+// Xlib last: its macros (None, Expose, True ...) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace velmor::win::detail {
+namespace {
 
-std::unique_ptr<Display> make_x11_display() { return nullptr; }
+int on_io_error(::Display*) {
+  std::fprintf(stderr, "velmor: the connection to the X server was lost\n");
+  std::fflush(stderr);
+  _exit(1);
+}
+
+int on_protocol_error(::Display* dpy, XErrorEvent* error) {
+  char text[128];
+  XGetErrorText(dpy, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "velmor: X error: %s (request %d)\n", text, error->request_code);
+  return 0;
+}
+
+struct XWindowInfo {
+  ::Window id = 0;
+  GC gc = nullptr;
+  bool first_exposure_due = false;  // mapped, its first exposure not seen yet
+};
+
+// Virtual key and character of a key event; false for keys that give
+// neither (modifier keys and the like).
+bool translate_key(XKeyEvent& key, int& virtual_key, int& character) {
+  char text[8];
+  KeySym sym = 0;
+  int n = XLookupString(&key, text, sizeof text, &sym, nullptr);
+  character = 0;
+  switch (sym) {
+    case XK_Return: case XK_KP_Enter: virtual_key = VK_RETURN; character = 13; return true;
+    case XK_Escape: virtual_key = VK_ESCAPE; character = 27; return true;
+    case XK_Left: case XK_KP_Left: virtual_key = VK_LEFT; return true;
+    case XK_Up: case XK_KP_Up: virtual_key = VK_UP; return true;
+    case XK_Right: case XK_KP_Right: virtual_key = VK_RIGHT; return true;
+    case XK_Down: case XK_KP_Down: virtual_key = VK_DOWN; return true;
+    case XK_BackSpace: virtual_key = 0x08; character = 8; return true;
+    case XK_Tab: virtual_key = 0x09; character = 9; return true;
+    default: break;
+  }
+  if (n != 1) return false;
+  auto c = static_cast<unsigned char>(text[0]);
+  character = c;
+  virtual_key = std::isalpha(c) ? std::toupper(c) : c;
+  return true;
+}
+
+unsigned modifier_flags(unsigned state) {
+  unsigned flags = 0;
+  if (state & Button1Mask) flags |= kMkLButton;
+  if (state & Button2Mask) flags |= kMkMButton;
+  if (state & Button3Mask) flags |= kMkRButton;
+  if (state & ShiftMask) flags |= kMkShift;
+  if (state & ControlMask) flags |= kMkControl;
+  return flags;
+}
+
+unsigned button_flag(unsigned button) {
+  return button == 1 ? kMkLButton : button == 2 ? kMkMButton : button == 3 ? kMkRButton : 0;
+}
+
+class X11Display final : public Display {
+ public:
+  explicit X11Display(::Display* dpy) : dpy_(dpy) {
+    screen_ = DefaultScreen(dpy_);
+    root_ = RootWindow(dpy_, screen_);
+    visual_ = DefaultVisual(dpy_, screen_);
+    depth_ = DefaultDepth(dpy_, screen_);
+    wm_protocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", 0);
+    wm_delete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", 0);
+    direct_ = visual_->c_class == TrueColor && visual_->red_mask == 0xFF0000 &&
+              visual_->green_mask == 0xFF00 && visual_->blue_mask == 0xFF &&
+              image_bits_per_pixel() == 32;
+  }
+
+  ~X11Display() override {
+    for (auto& [hwnd, info] : windows_) {
+      XFreeGC(dpy_, info.gc);
+      XDestroyWindow(dpy_, info.id);
+    }
+    XCloseDisplay(dpy_);
+  }
+
+  desktop::DisplayKind kind() const override { return desktop::DisplayKind::X11; }
+  int width() const override { return DisplayWidth(dpy_, screen_); }
+  int height() const override { return DisplayHeight(dpy_, screen_); }
+  // A true-colour screen counts as 32 bits, as the window device expects.
+  int bits() const override { return depth_ >= 24 ? 32 : depth_; }
+
+  bool open_window(HWND hwnd, const WindowPlacement& p) override {
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = pixel_of(p.background);
+    attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    ::Window id = XCreateWindow(dpy_, root_, p.x, p.y, static_cast<unsigned>(p.width),
+                                static_cast<unsigned>(p.height), 0, CopyFromParent, InputOutput,
+                                CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    if (!id) return false;
+    // Position and a fixed size, so that a window manager honours both.
+    XSizeHints* hints = XAllocSizeHints();
+    if (hints) {
+      hints->flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize;
+      hints->x = p.x;
+      hints->y = p.y;
+      hints->width = hints->min_width = hints->max_width = p.width;
+      hints->height = hints->min_height = hints->max_height = p.height;
+      XSetWMNormalHints(dpy_, id, hints);
+      XFree(hints);
+    }
+    XStoreName(dpy_, id, p.title.c_str());
+    XSetWMProtocols(dpy_, id, &wm_delete_, 1);
+    XWindowInfo info;
+    info.id = id;
+    info.gc = XCreateGC(dpy_, id, 0, nullptr);
+    windows_[hwnd] = info;
+    by_id_[id] = hwnd;
+    XFlush(dpy_);
+    return true;
+  }
+
+  void close_window(HWND hwnd) override {
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end()) return;
+    XFreeGC(dpy_, it->second.gc);
+    XDestroyWindow(dpy_, it->second.id);
+    by_id_.erase(it->second.id);
+    windows_.erase(it);
+    XFlush(dpy_);
+  }
+
+  void set_title(HWND hwnd, const std::string& title) override {
+    if (XWindowInfo* info = find(hwnd)) {
+      XStoreName(dpy_, info->id, title.c_str());
+      XFlush(dpy_);
+    }
+  }
+
+  void set_visible(HWND hwnd, bool visible) override {
+    XWindowInfo* info = find(hwnd);
+    if (!info) return;
+    if (visible) {
+      info->first_exposure_due = true;
+      XMapRaised(dpy_, info->id);
+    } else {
+      XUnmapWindow(dpy_, info->id);
+    }
+    XFlush(dpy_);
+  }
+
+  void raise(HWND hwnd) override {
+    if (XWindowInfo* info = find(hwnd)) {
+      XRaiseWindow(dpy_, info->id);
+      XFlush(dpy_);
+    }
+  }
+
+  void put(HWND hwnd, const Surface& surface, const RECT& area) override {
+    XWindowInfo* info = find(hwnd);
+    if (!info) return;
+    unsigned w = static_cast<unsigned>(area.right - area.left);
+    unsigned h = static_cast<unsigned>(area.bottom - area.top);
+    if (direct_) {
+      // The surface's 0x00RRGGBB words are the screen's pixel format: the
+      // image points at them and is never copied.
+      XImage* image = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                   reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface.pixels.data())),
+                                   static_cast<unsigned>(surface.width),
+                                   static_cast<unsigned>(surface.height), 32, surface.width * 4);
+      if (!image) return;
+      image->byte_order = host_byte_order();
+      XPutImage(dpy_, info->id, info->gc, image, area.left, area.top, area.left, area.top, w, h);
+      image->data = nullptr;  // the pixels belong to the surface
+      XDestroyImage(image);
+    } else {
+      put_converted(*info, surface, area, w, h);
+    }
+    XFlush(dpy_);
+  }
+
+  void fetch_events(std::vector<DisplayEvent>& events) override {
+    while (XPending(dpy_) > 0) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+      translate(e, events);
+    }
+  }
+
+  bool can_deliver_input() const override { return true; }
+
+  void wait_for_input(int timeout_ms) override {
+    int fd = ConnectionNumber(dpy_);
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    timeval timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000};
+    select(fd + 1, &readable, nullptr, nullptr, &timeout);
+  }
+
+ private:
+  XWindowInfo* find(HWND hwnd) {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : &it->second;
+  }
+
+  static int host_byte_order() {
+    const std::uint16_t probe = 1;
+    return *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
+  }
+
+  int image_bits_per_pixel() {
+    XImage* probe = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                 nullptr, 1, 1, 32, 0);
+    if (!probe) return 0;
+    int bpp = probe->bits_per_pixel;
+    XDestroyImage(probe);
+    return bpp;
+  }
+
+  // Places an 8-bit channel value under a visual's colour mask.
+  static unsigned long scale_into(unsigned value, unsigned long mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    unsigned long max = mask >> shift;
+    return ((value * max + 127) / 255) << shift;
+  }
+
+  unsigned long pixel_of(std::uint32_t rgb) const {
+    if (visual_->c_class != TrueColor && visual_->c_class != DirectColor)
+      return (rgb & 0xFFFFFF) >= 0x808080 ? WhitePixel(dpy_, screen_) : BlackPixel(dpy_, screen_);
+    return scale_into((rgb >> 16) & 0xFF, visual_->red_mask) |
+           scale_into((rgb >> 8) & 0xFF, visual_->green_mask) |
+           scale_into(rgb & 0xFF, visual_->blue_mask);
+  }
+
+  // Screens of other formats: the area is converted pixel by pixel.
+  void put_converted(XWindowInfo& info, const Surface& surface, const RECT& area, unsigned w,
+                     unsigned h) {
+    XImage* image = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                 nullptr, w, h, 32, 0);
+    if (!image) return;
+    image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * h));
+    if (!image->data) {
+      XDestroyImage(image);
+      return;
+    }
+    for (unsigned y = 0; y < h; ++y)
+      for (unsigned x = 0; x < w; ++x) {
+        std::uint32_t rgb = surface.pixels[static_cast<std::size_t>(area.top + y) * surface.width +
+                                           area.left + x];
+        XPutPixel(image, static_cast<int>(x), static_cast<int>(y), pixel_of(rgb));
+      }
+    XPutImage(dpy_, info.id, info.gc, image, 0, 0, area.left, area.top, w, h);
+    XDestroyImage(image);  // frees the converted pixels too
+  }
+
+  void translate(XEvent& e, std::vector<DisplayEvent>& events) {
+    auto it = by_id_.find(e.xany.window);
+    if (it == by_id_.end()) return;
+    DisplayEvent out;
+    out.window = it->second;
+    switch (e.type) {
+      case Expose: {
+        XWindowInfo* info = find(it->second);
+        out.type = DisplayEvent::Type::Exposure;
+        out.area = RECT{e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
+                        e.xexpose.y + e.xexpose.height};
+        out.first_show = info && info->first_exposure_due;
+        if (info && e.xexpose.count == 0) info->first_exposure_due = false;
+        break;
+      }
+      case ClientMessage:
+        if (e.xclient.message_type != wm_protocols_ ||
+            static_cast<Atom>(e.xclient.data.l[0]) != wm_delete_)
+          return;
+        out.type = DisplayEvent::Type::CloseBox;
+        break;
+      case ButtonPress:
+      case ButtonRelease: {
+        if (e.xbutton.button < 1 || e.xbutton.button > 3) return;  // wheel and extra buttons
+        bool down = e.type == ButtonPress;
+        out.type = down ? DisplayEvent::Type::ButtonDown : DisplayEvent::Type::ButtonUp;
+        // X numbers the buttons left, middle, right, as the events do.
+        out.button = static_cast<int>(e.xbutton.button);
+        out.x = e.xbutton.x;
+        out.y = e.xbutton.y;
+        unsigned flags = modifier_flags(e.xbutton.state);
+        out.modifiers = down ? flags | button_flag(e.xbutton.button)
+                             : flags & ~button_flag(e.xbutton.button);
+        break;
+      }
+      case MotionNotify:
+        out.type = DisplayEvent::Type::Motion;
+        out.x = e.xmotion.x;
+        out.y = e.xmotion.y;
+        out.modifiers = modifier_flags(e.xmotion.state);
+        break;
+      case KeyPress:
+      case KeyRelease:
+        if (!translate_key(e.xkey, out.virtual_key, out.character)) return;
+        out.type = e.type == KeyPress ? DisplayEvent::Type::KeyDown : DisplayEvent::Type::KeyUp;
+        break;
+      default:
+        return;
+    }
+    events.push_back(out);
+  }
+
+  ::Display* dpy_;
+  int screen_ = 0;
+  ::Window root_ = 0;
+  Visual* visual_ = nullptr;
+  int depth_ = 24;
+  Atom wm_protocols_ = 0;
+  Atom wm_delete_ = 0;
+  bool direct_ = false;
+  std::map<HWND, XWindowInfo> windows_;
+  std::map<::Window, HWND> by_id_;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> make_x11_display() {
+  ::Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) return nullptr;
+  XSetIOErrorHandler(on_io_error);
+  XSetErrorHandler(on_protocol_error);
+  return std::make_unique<X11Display>(dpy);
+}
 
 }  // namespace velmor::win::detail

@@ -116,7 +116,7 @@ void inject_close_box(HWND hwnd) {
 
 void inject_expose(HWND hwnd, RECT area) {
   DisplayEvent event;
-  event.type = DisplayEvent::Type::Expose;
+  event.type = DisplayEvent::Type::Exposure;
   event.window = hwnd;
   event.area = area;
   inject(event);

@@ -155,7 +155,7 @@ void handle_event_locked(LayerState& st, const DisplayEvent& event) {
     post_locked(st, window->thread, make_message(window.get(), message, wparam, lparam));
   };
   switch (event.type) {
-    case Type::Expose: {
+    case Type::Exposure: {
       RECT area = event.area;
       if (!clip_to_client(*window, area)) return;
       // Uncovered parts are erased to the class background before the paint
