@@ -6,6 +6,7 @@
 #include "lib/core/convert.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
+#include "lib/core/textutil.h"
 #include "lib/core/velini.h"
 #include "lib/window/window.h"
 #include "velmor.h"
@@ -102,11 +103,7 @@ void velini(void) {
   c.screen_mode = effective_screen_mode(c);
   if (c.device == 0) {
     c.device = 201;
-    c.file_format_name[0] = 'G';
-    c.file_format_name[1] = 'K';
-    c.file_format_name[2] = 'S';
-    c.file_format_name[3] = 'L';
-    c.file_format_name[4] = '\0';
+    qqcopy(c.file_format_name, "GKSL", 4);
   }
   defvar(s);
   c.plot_file = nullptr;

@@ -1,6 +1,9 @@
 // Initialisation, its defaults, termination and the level rules between them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -211,4 +214,40 @@ TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
   EXPECT_EQ(s->draw.frmclr, -1);
   EXPECT_DOUBLE_EQ(s->core.device_scale, 799.0 / 2969.0);
   EXPECT_EQ(s->core.finished, 0);
+}
+
+TEST(Velfin, ErrorFileTakesTheWarningsAndTheProtocolAndIsClosed) {
+  char path[] = "/tmp/velmor-errfil-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  velini();
+  VelState* s = qqgglb();
+  CoreState& c = s->core;
+  c.errdev_mode = 2;  // append to a named file
+  c.errfil_named = 1;
+  std::snprintf(c.errfil_name, sizeof c.errfil_name, "%s", path);
+  c.protocol_mode = 2;
+  erase();
+  window(-1, 0, 10, 10);
+  ASSERT_EQ(c.errfil_open, 1);
+  EXPECT_NE(c.msg_stream, stdout);
+  velfin();
+  // The file is closed and no stream is left pointing at it.
+  EXPECT_EQ(c.errfil_open, 0);
+  EXPECT_EQ(c.msg_stream, stdout);
+  EXPECT_EQ(c.err_stream, stdout);
+
+  std::FILE* f = std::fopen(path, "r");
+  ASSERT_NE(f, nullptr);
+  std::string text;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  std::remove(path);
+  const std::vector<std::string> lines = lines_of(text);
+  ASSERT_EQ(lines.size(), 9u) << text;
+  EXPECT_EQ(lines[0], " <<<< Warning   2: Incorrect parameter in window!   (  -1)");
+  EXPECT_EQ(lines[5], " <<  Vectors : 0           Warnings: 1         Fileformat: GKSL  <<");
+  EXPECT_TRUE(lines[6].starts_with(" <<  Err-file: /tmp/velmor-errfil-")) << lines[6];
 }
