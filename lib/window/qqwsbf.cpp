@@ -14,7 +14,8 @@ namespace {
 // Dispatches every queued message without waiting; true when a paint
 // message was among them (the paint handler has copied the picture).
 bool dispatch_pending() {
-  if (win::GetQueueStatus(win::QS_ALLINPUT) == 0) return false;
+  // The high word holds the kinds of message now in the queue.
+  if ((win::GetQueueStatus(win::QS_ALLINPUT) >> 16) == 0) return false;
   bool painted = false;
   win::MSG msg{};
   while (win::PeekMessageA(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
