@@ -164,6 +164,12 @@ void connqq(VelState* s, double x, double y) {
   // Direction in upward-y terms, so that positive offsets lie to the left.
   const double dx = ex - d.pen_x;
   const double dyu = d.pen_y - ey;
+  const double span = std::hypot(dx, dyu);
+  if (!std::isfinite(span)) {
+    // Longer than any double: nothing along it can be placed.
+    break_line(s, ex, ey);
+    return;
+  }
   const double a = qqatan(dyu, dx);
   const double sn = std::sin(a);
   const double cs = std::cos(a);
@@ -190,8 +196,13 @@ void connqq(VelState* s, double x, double y) {
     }
   }
 
-  const Vec dir{cs, -sn};
-  len = len > kLongSegment ? walk_long(s, dir, len) : walk(s, dir, len);
+  if (span > kLongSegment) {
+    // Far-away points need the direction and length without the rounding
+    // of the angle, which would put the visible part off its line.
+    len = walk_long(s, {dx / span, -dyu / span}, span);
+  } else {
+    len = walk(s, {cs, -sn}, len);
+  }
   pen_to(s, end.x, end.y);
   d.pattern_rest -= len;
   d.pen_x = ex;

@@ -101,6 +101,7 @@ void vector_rings(VelState* s, const Frame& f, double angle) {
   const DrawState& d = s->draw;
   const double a = angle * std::numbers::pi / 180.0;
   const Rotation r{std::cos(a), std::sin(a)};
+  if (!std::isfinite(r.cs) || !std::isfinite(r.sn)) return;  // no corner can be placed
   const double count = std::max(1.0, static_cast<double>(jqqrnd(std::abs(static_cast<double>(f.t)) *
                                                                  s->core.scale_factor)));
 
