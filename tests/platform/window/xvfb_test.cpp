@@ -1,0 +1,200 @@
+// The X11 display under a real X server: the window, its title, what is
+// drawn on it and the close box as a second X client sees them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/win.h"
+#include "tests/support/xvfb.h"
+
+// Xlib last: its macros (None, Expose ...) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace velmor::win {
+namespace {
+
+std::vector<UINT>& seen() {
+  static std::vector<UINT> messages;
+  return messages;
+}
+
+LRESULT logging_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  seen().push_back(message);
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+bool contains(UINT message) {
+  for (UINT m : seen())
+    if (m == message) return true;
+  return false;
+}
+
+// Pumps the window's messages until the condition holds (false on timeout).
+bool pump_until(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(5);
+  }
+  return true;
+}
+
+// Waits (without pumping the layer's messages) for a condition seen through
+// the probe connection.
+bool wait_for(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Sleep(10);
+  }
+  return true;
+}
+
+::Window find_window_named(::Display* dpy, const char* title) {
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  ::Window found = 0;
+  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(dpy, children[i], &name) && name) {
+      if (std::string(name) == title) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+unsigned long pixel_at(::Display* dpy, ::Window w, int x, int y) {
+  XImage* image = XGetImage(dpy, w, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0xFFFFFFFFul;
+  unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
+  XDestroyImage(image);
+  return p;
+}
+
+void send_to(::Display* dpy, ::Window w, XEvent& event, long mask) {
+  XSendEvent(dpy, w, False, mask, &event);
+  XSync(dpy, False);
+}
+
+void send_close_box(::Display* dpy, ::Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  send_to(dpy, w, e, NoEventMask);
+}
+
+// A left click: it follows the close message in order, so once it arrives
+// everything sent before it has been handled.
+void send_marker_click(::Display* dpy, ::Window w) {
+  XEvent e{};
+  e.xbutton.type = ButtonPress;
+  e.xbutton.window = w;
+  e.xbutton.button = Button1;
+  e.xbutton.x = 5;
+  e.xbutton.y = 6;
+  e.xbutton.same_screen = True;
+  send_to(dpy, w, e, ButtonPressMask);
+}
+
+TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnabled) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  desktop::reset_for_tests();
+  ASSERT_EQ(desktop::display_kind(), desktop::DisplayKind::X11);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1024);
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = logging_proc;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = "xvfbwin";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  // Outer frame at (46, 24), 807 x 630: the client is 799 x 599 at (50, 51).
+  const char* title = "VELMOR 1 / Working";
+  HWND hwnd = CreateWindowExA(0, "xvfbwin", title, WS_OVERLAPPEDWINDOW, 46, 24, 807, 630,
+                              nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+
+  ::Display* probe = XOpenDisplay(server.display().c_str());
+  ASSERT_NE(probe, nullptr);
+  ::Window xw = find_window_named(probe, title);
+  ASSERT_NE(xw, 0u) << "no window titled " << title;
+  XWindowAttributes attributes;
+  ASSERT_TRUE(wait_for([&] {
+    XGetWindowAttributes(probe, xw, &attributes);
+    return attributes.map_state == IsViewable;
+  }));
+  EXPECT_EQ(attributes.width, 799);
+  EXPECT_EQ(attributes.height, 599);
+  EXPECT_EQ(attributes.x, 50);
+  EXPECT_EQ(attributes.y, 51);
+
+  // Drawing reaches the screen at once, with no message loop running.
+  HDC dc = GetDC(hwnd);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT box{10, 20, 110, 70};
+  FillRect(dc, &box, red);
+  SetPixel(dc, 300, 300, RGB(0, 0, 255));
+  ASSERT_TRUE(wait_for([&] { return pixel_at(probe, xw, 300, 300) == 0x0000FFul; }));
+  struct Probe {
+    int x, y;
+    unsigned long rgb;
+  };
+  const Probe expected[] = {{10, 20, 0xFF0000}, {109, 69, 0xFF0000}, {110, 70, 0x000000},
+                            {9, 20, 0x000000},  {0, 0, 0x000000},    {798, 598, 0x000000},
+                            {300, 300, 0x0000FF}};
+  for (const Probe& p : expected)
+    EXPECT_EQ(pixel_at(probe, xw, p.x, p.y), p.rgb) << p.x << "," << p.y;
+  // The first exposure of the new window paints but erases nothing.
+  ASSERT_TRUE(pump_until([] { return contains(WM_PAINT); }));
+  for (const Probe& p : expected)
+    EXPECT_EQ(pixel_at(probe, xw, p.x, p.y), p.rgb) << "after paint " << p.x << "," << p.y;
+
+  // Close greyed: the close box does nothing.
+  EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_GRAYED);
+  send_close_box(probe, xw);
+  send_marker_click(probe, xw);
+  ASSERT_TRUE(pump_until([] { return contains(WM_LBUTTONDOWN); }));
+  EXPECT_FALSE(contains(WM_CLOSE));
+  EXPECT_TRUE(IsWindow(hwnd));
+
+  // Close enabled: the close message comes and the window goes.
+  EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_ENABLED);
+  send_close_box(probe, xw);
+  ASSERT_TRUE(pump_until([] { return contains(WM_CLOSE); }));
+  EXPECT_FALSE(IsWindow(hwnd));
+  ReleaseDC(hwnd, dc);
+  DeleteObject(red);
+  XSync(probe, False);
+  EXPECT_EQ(find_window_named(probe, title), 0u);
+  XCloseDisplay(probe);
+  desktop::reset_for_tests();
+}
+
+}  // namespace
+}  // namespace velmor::win

@@ -1,0 +1,95 @@
+// Starts a private Xvfb server for a test and stops it at the end.
+//
+//   XvfbServer server;                 // picks a free display number itself
+//   if (!server.ok()) ...              // Xvfb missing or failed to start
+//   setenv("DISPLAY", server.display().c_str(), 1);
+//   server.run("xwininfo -root");      // or run a program with DISPLAY set
+//
+// The server listens on no TCP port and dies with the test process.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+class XvfbServer {
+ public:
+  static constexpr const char* kProgram = "/usr/bin/Xvfb";
+
+  static bool installed() { return access(kProgram, X_OK) == 0; }
+
+  explicit XvfbServer(const std::string& screen = "1280x1024x24") {
+    if (!installed()) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      close(fds[0]);
+      int null = open("/dev/null", O_RDWR);
+      if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+      }
+      std::string fd = std::to_string(fds[1]);
+      // -displayfd: the server chooses a free display and writes its number
+      // once it accepts connections.
+      execl(kProgram, kProgram, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+            screen.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (pid_ > 0) display_ = read_display_number(fds[0]);
+    close(fds[0]);
+    if (display_.empty()) stop();
+  }
+
+  ~XvfbServer() { stop(); }
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  bool ok() const { return !display_.empty(); }
+  // The display name, e.g. ":93".
+  const std::string& display() const { return display_; }
+
+  // Runs a shell command with DISPLAY set to this server; its exit status.
+  int run(const std::string& command) const {
+    std::string line = "DISPLAY=" + display_ + " " + command;
+    int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  static std::string read_display_number(int fd) {
+    std::string number;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 200) <= 0) continue;
+      char c;
+      if (read(fd, &c, 1) != 1) return "";  // the server ended without a display
+      if (c == '\n') return number.empty() ? "" : ":" + number;
+      number += c;
+    }
+    return "";
+  }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    display_.clear();
+  }
+
+  pid_t pid_ = -1;
+  std::string display_;
+};
