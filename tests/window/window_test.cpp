@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/window/window_fixture.h"
+#include "velmor.h"
 
 namespace {
 
@@ -291,6 +292,93 @@ TEST_F(FinishWait, ClosingModesDoNotWaitForTheUser) {
     EXPECT_TRUE(library_window_gone());
     EXPECT_NE(d()->last_event, 6);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------- repaint and update
+
+TEST_F(WindowTest, UncoveredPartsAreRepaintedOnlyFromTheMemoryBitmap) {
+  struct Case {
+    int x11mod;
+    bool kept;
+  } cases[] = {{kStore, true}, {kNoStore, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x11mod);
+    open(32, c.x11mod);
+    qqwclr(s, 0x010000FF);
+    qqwdrw(s, 5, 7, 3);
+    qqwdrw(s, 30, 7, 2);
+    qqwsbf(s);
+    win::desktop::inject_expose(d()->hwnd, win::RECT{0, 0, 60, 60});
+    qqwsbf(s);
+    win::HDC screen = win::GetDC(d()->hwnd);
+    EXPECT_EQ(win::GetPixel(screen, 10, 7) == 0x000000FFu, c.kept);
+    win::ReleaseDC(d()->hwnd, screen);
+  }
+}
+
+TEST(PublicUpdate, SendbfAndWinupdCopyTheStorePictureToTheScreen) {
+  ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
+  metafl("xwin");
+  x11mod("store");
+  window(10, 40, 100, 80);
+  velini();
+  VelState* s = qqgglb();
+  ASSERT_NE(s, nullptr);
+  WindowData* d = s->window.win_state->data;
+  for (void (*update)() : {sendbf, winupd}) {
+    qqwclr(s, 0x010000FF);
+    const int y = update == sendbf ? 10 : 20;
+    qqwdrw(s, 5, y, 3);
+    qqwdrw(s, 40, y, 2);
+    win::HDC screen = win::GetDC(d->hwnd);
+    EXPECT_NE(win::GetPixel(screen, 20, y), 0x000000FFu);
+    update();
+    EXPECT_EQ(win::GetPixel(screen, 20, y), 0x000000FFu);
+    win::ReleaseDC(d->hwnd, screen);
+  }
+  qqwfin(s, 3);
+}
+
+// ------------------------------------------------------- several windows
+
+TEST_F(WindowTest, AnotherDeviceOpensASecondWindowAndTheFinishClosesBoth) {
+  open(32, kStore, 1, 120, 90, 72);
+  win::HWND first = d()->hwnd;
+  open(32, kStore, 1, 120, 90, 73);
+  win::HWND second = d()->hwnd;
+  ASSERT_NE(first, second);
+  EXPECT_EQ(title(first), "VELMOR 1");
+  EXPECT_EQ(title(second), "VELMOR 2 / Working");
+  EXPECT_EQ(d()->current, 1);
+
+  qqwfin(s, 3);
+  EXPECT_FALSE(win::IsWindow(first));
+  EXPECT_FALSE(win::IsWindow(second));
+  EXPECT_EQ(d()->initialised, 0);
+}
+
+// Without memory for the palette the device draws without a colour model.
+TEST_F(WindowTest, MissingPaletteMemoryLeavesAWorkingWindow) {
+  static int calls = 0;
+  qqwcalloc = [](std::size_t n, std::size_t size) -> void* {
+    return ++calls == 3 ? nullptr : std::calloc(n, size);
+  };
+  open(8, kStore);
+  qqwcalloc = std::calloc;
+  EXPECT_EQ(d()->colour_model, kModelNone);
+  EXPECT_EQ(d()->palette, nullptr);
+  qqwclr(s, 5);
+  qqwdrw(s, 5, 5, 3);
+  qqwdrw(s, 20, 5, 2);
+  qqwdrw(s, 0, 0, kPenFlush);
+  win::HWND hwnd = d()->hwnd;
+  ASSERT_NE(hwnd, nullptr);
+  qqwfin(s, 3);
+  EXPECT_FALSE(win::IsWindow(hwnd));
 }
 
 }  // namespace
