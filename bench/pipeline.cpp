@@ -1,0 +1,129 @@
+// The drawing pipeline end to end into an off-screen 800 x 600 window: a
+// long polyline solid, dashed and as five offset passes, one flush cycle of
+// 100 points, and for comparison the same pixels drawn directly as
+// polylines on the window's surface.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "lib/core/convert.h"
+#include "lib/core/level.h"
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/draw/linestyle.h"
+#include "lib/window/window.h"
+#include "platform/desktop.h"
+#include "platform/win.h"
+#include "velmor.h"
+
+namespace {
+
+namespace win = velmor::win;
+
+constexpr int kPoints = 1000000;
+constexpr int kDevicePoints = 50;  // the window device's polyline length
+
+VelState* open_window() {
+  static VelState* s = [] {
+    setenv("VELMOR_DISPLAY", "headless", 1);
+    win::desktop::configure_offscreen(1920, 1080, 32);
+    metafl("xwin");
+    window(0, 0, 800, 600);
+    scrmod("reverse");
+    x11mod("store");
+    velini();
+    return jqqlev(1, 3, "bench");
+  }();
+  return s;
+}
+
+// A wave across the page in steps of about one pixel.
+struct Curve {
+  std::vector<double> x, y;
+  explicit Curve(int n) : x(n), y(n) {
+    for (int i = 0; i < n; ++i) {
+      x[i] = 100.0 + std::fmod(i * 3.0, 2700.0);
+      y[i] = 1000.0 + 800.0 * std::sin(i * 0.01);
+    }
+  }
+};
+
+const Curve& curve() {
+  static const Curve c(kPoints);
+  return c;
+}
+
+void draw_curve(VelState* s, const Curve& c, int n) {
+  strtqq(s, c.x[0], c.y[0]);
+  for (int i = 1; i < n; ++i) connqq(s, c.x[i], c.y[i]);
+  qqstrk(s);
+  qqwdrw(s, 0, 0, kPenFlush);
+}
+
+void per_point(benchmark::State& state, int points) {
+  state.counters["ns_per_point"] = benchmark::Counter(
+      points * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SolidPolyline(benchmark::State& state) {
+  VelState* s = open_window();
+  solid();
+  for (auto _ : state) draw_curve(s, curve(), kPoints);
+  per_point(state, kPoints);
+}
+BENCHMARK(BM_SolidPolyline)->Unit(benchmark::kMillisecond);
+
+void BM_DashedPolyline(benchmark::State& state) {
+  VelState* s = open_window();
+  dash();
+  for (auto _ : state) draw_curve(s, curve(), kPoints);
+  solid();
+  per_point(state, kPoints);
+}
+BENCHMARK(BM_DashedPolyline)->Unit(benchmark::kMillisecond);
+
+void BM_FiveOffsetPasses(benchmark::State& state) {
+  VelState* s = open_window();
+  solid();
+  for (auto _ : state) {
+    for (int pass = 1; pass <= 5; ++pass) {
+      s->draw.line_offset = jqqoff(pass);
+      inityp(s);
+      draw_curve(s, curve(), kPoints);
+    }
+    s->draw.line_offset = 0.0;
+  }
+  per_point(state, kPoints);
+}
+BENCHMARK(BM_FiveOffsetPasses)->Unit(benchmark::kMillisecond);
+
+void BM_FlushCycleOf100Points(benchmark::State& state) {
+  VelState* s = open_window();
+  solid();
+  for (auto _ : state) draw_curve(s, curve(), 100);
+  per_point(state, 100);
+}
+BENCHMARK(BM_FlushCycleOf100Points);
+
+// The same pixels as BM_SolidPolyline, drawn as polylines of 50 points
+// sharing their ends, straight on the window's surface.
+void BM_DirectPolylineBaseline(benchmark::State& state) {
+  VelState* s = open_window();
+  const Curve& c = curve();
+  const double f = s->core.device_scale;
+  std::vector<win::POINT> pts(kPoints);
+  for (int i = 0; i < kPoints; ++i) pts[i] = {jqqrnd(c.x[i] * f), jqqrnd(c.y[i] * f)};
+  win::HDC dc = s->window.win_state->data->dc;
+  for (auto _ : state) {
+    for (int i = 0; i + 1 < kPoints; i += kDevicePoints - 1) {
+      const int n = i + kDevicePoints <= kPoints ? kDevicePoints : kPoints - i;
+      win::Polyline(dc, &pts[i], n);
+    }
+  }
+  per_point(state, kPoints);
+}
+BENCHMARK(BM_DirectPolylineBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
