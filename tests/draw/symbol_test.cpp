@@ -224,3 +224,25 @@ TEST_F(SymbolPlot, WindowShapesOutlineOrFill) {
   EXPECT_EQ(pixel(20, 15), kBlack);
   EXPECT_EQ(pixel(40, 25), kBlack);
 }
+
+// Pixel positions from scales or centres far outside the 32-bit range, or
+// from a scale that is not a number, saturate instead of being undefined.
+TEST_F(SymbolPlot, ExtremeScalesAndCentresGiveDefinedPixels) {
+  open();
+  s->draw.clip_xmin = s->draw.clip_ymin = -2147483647;
+  s->draw.clip_xmax = s->draw.clip_ymax = 2147483647;
+  const double nan = std::nan("");
+  for (double scale : {1e30, -1e30, nan}) {
+    s->core.device_scale = scale;
+    for (int n : {3, 16, 21, 23}) {
+      symbol(n, 1000, 1000);
+      dsymbl(s, n, 2147483600, -2147483600);
+    }
+  }
+  s->core.device_scale = 799.0 / 2969.0;
+  s->draw.clip_xmin = s->draw.clip_ymin = 0;
+  s->draw.clip_xmax = s->draw.clip_ymax = 1000;
+  dsymbl(s, 21, 2147483647, 2147483647);  // across the edge: clipped vectors
+  qqstrk(s);
+  EXPECT_TRUE(pens.empty());
+}
