@@ -1,0 +1,302 @@
+#include "platform/text/face_cache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_FONT_FORMATS_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "lib/core/convert.h"
+
+namespace velmor::win::text {
+namespace {
+
+// Outlines hinted by the font's own instructions (or left as designed when it
+// has none), never by an automatic hinter and never from embedded bitmaps:
+// that is how the Windows rasteriser treats a TrueType font, and it keeps
+// advances and images consistent at every size.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT;
+
+// Caps on what one face keeps; past them the cache starts again.
+constexpr std::size_t kMaxSizes = 32;
+constexpr std::size_t kMaxGlyphBytes = 32u << 20;
+
+// Shear of a synthesised italic (about 12 degrees), 16.16.
+constexpr FT_Fixed kObliqueShear = 0x0366A;
+constexpr FT_Pos kEmboldenStrength = 64;  // one pixel, 26.6
+
+struct Library {
+  std::mutex lock;
+  FT_Library library = nullptr;
+  std::map<std::pair<std::string, int>, SharedFacePtr> faces;
+};
+
+// The process-wide FreeType instance, with the full TrueType interpreter
+// (hinting in both directions, as the Windows rasteriser does).
+Library& library() {
+  static Library* lib = [] {
+    auto* l = new Library;
+    if (FT_Init_FreeType(&l->library) != 0) {
+      l->library = nullptr;
+      return l;
+    }
+    FT_UInt version = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(l->library, "truetype", "interpreter-version", &version);
+    return l;
+  }();
+  return *lib;
+}
+
+std::vector<std::uint8_t> load_table(FT_Face face, FT_ULong tag) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
+  std::vector<std::uint8_t> data(length);
+  if (FT_Load_Sfnt_Table(face, tag, 0, data.data(), &length) != 0) return {};
+  return data;
+}
+
+FaceTables read_tables(FT_Face face) {
+  FaceTables t;
+  t.units_per_em = face->units_per_EM;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+  if (os2 && os2->version != 0xFFFF) {
+    t.win_ascent = os2->usWinAscent;
+    t.win_descent = os2->usWinDescent;
+  }
+  if (hhea) {
+    t.hhea_ascender = hhea->Ascender;
+    t.hhea_descender = hhea->Descender;
+    t.hhea_line_gap = hhea->Line_Gap;
+  } else {
+    t.hhea_ascender = face->ascender;
+    t.hhea_descender = face->descender;
+    t.hhea_line_gap = std::max(0, face->height - (face->ascender - face->descender));
+  }
+  std::vector<std::uint8_t> vdmx = load_table(face, TTAG_VDMX);
+  t.vdmx = parse_vdmx(vdmx.data(), vdmx.size());
+  return t;
+}
+
+// FF_ROMAN, FF_SWISS or FF_MODERN from the pitch and the PANOSE serif style.
+int family_class(FT_Face face, const TT_OS2* os2) {
+  constexpr int kRoman = 0x10, kSwiss = 0x20, kModern = 0x30;
+  if (FT_IS_FIXED_WIDTH(face)) return kModern;
+  if (!os2 || os2->panose[0] != 2) return 0;
+  int serif = os2->panose[1];
+  if (serif >= 11 && serif <= 13) return kSwiss;
+  if (serif >= 2 && serif <= 10) return kRoman;
+  return 0;
+}
+
+FaceFacts read_facts(FT_Face face, const std::string& path) {
+  FaceFacts f;
+  f.path = path;
+  f.family = face->family_name ? face->family_name : "";
+  f.style = face->style_name ? face->style_name : "";
+  f.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  f.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+  f.fixed_pitch = FT_IS_FIXED_WIDTH(face);
+  const char* format = FT_Get_Font_Format(face);
+  f.truetype_outlines = format && std::strcmp(format, "TrueType") == 0;
+  f.max_advance = face->max_advance_width;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF) {
+    if (os2->usWeightClass >= 1 && os2->usWeightClass <= 1000) f.weight = os2->usWeightClass;
+    f.avg_char_width = os2->xAvgCharWidth;
+    f.first_char = std::min<int>(os2->usFirstCharIndex, 255);
+    f.last_char = std::min<int>(os2->usLastCharIndex, 255);
+  }
+  f.family_class = family_class(face, os2);
+  return f;
+}
+
+SharedFacePtr load_face(FT_Library lib, const std::string& path, int index) {
+  FT_Face face = nullptr;
+  if (!lib || FT_New_Face(lib, path.c_str(), index, &face) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  auto shared = std::make_shared<SharedFace>();
+  shared->face = face;
+  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 &&
+      FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0)
+    shared->symbol_cmap = true;
+  shared->tables = read_tables(face);
+  shared->facts = read_facts(face, path);
+  return shared;
+}
+
+// --------------------------------------------------------- under the face lock
+
+FT_UInt glyph_index(SharedFace& f, char32_t c) {
+  FT_UInt g = FT_Get_Char_Index(f.face, c);
+  // Symbol fonts put their characters at U+F000 + byte.
+  if (g == 0 && f.symbol_cmap && c < 0x100) g = FT_Get_Char_Index(f.face, 0xF000 + c);
+  return g;
+}
+
+void drop_sizes(SharedFace& f) {
+  for (auto& [key, sized] : f.sizes) FT_Done_Size(sized.size);
+  f.sizes.clear();
+}
+
+// The sized instance of the rendition, made current on the face.
+SharedFace::Sized* activate(SharedFace& f, const Rendition& r) {
+  auto key = std::make_pair(r.x_ppem, r.y_ppem);
+  auto it = f.sizes.find(key);
+  if (it == f.sizes.end()) {
+    if (f.sizes.size() >= kMaxSizes) drop_sizes(f);
+    FT_Size size = nullptr;
+    if (FT_New_Size(f.face, &size) != 0) return nullptr;
+    FT_Activate_Size(size);
+    if (FT_Set_Pixel_Sizes(f.face, static_cast<FT_UInt>(r.x_ppem), static_cast<FT_UInt>(r.y_ppem)) != 0) {
+      FT_Done_Size(size);
+      return nullptr;
+    }
+    SharedFace::Sized sized;
+    sized.size = size;
+    sized.advances.assign(static_cast<std::size_t>(std::max<FT_Long>(f.face->num_glyphs, 1)), -1);
+    it = f.sizes.emplace(key, std::move(sized)).first;
+    return &it->second;
+  }
+  FT_Activate_Size(it->second.size);
+  return &it->second;
+}
+
+int hinted_advance(SharedFace& f, SharedFace::Sized& sized, const Rendition& r, FT_UInt glyph) {
+  std::int32_t* slot = glyph < sized.advances.size() ? &sized.advances[glyph] : nullptr;
+  if (!slot || *slot < 0) {
+    int advance = 0;
+    if (FT_Load_Glyph(f.face, glyph, kLoadFlags) == 0)
+      advance = static_cast<int>(std::max<FT_Pos>((f.face->glyph->advance.x + 63) >> 6, 0));
+    if (!slot) return advance + (r.embolden ? 1 : 0);
+    *slot = advance;
+  }
+  return *slot + (r.embolden ? 1 : 0);
+}
+
+std::uint64_t glyph_key(const Rendition& r, int escapement, FT_UInt glyph) {
+  std::uint64_t k = static_cast<std::uint64_t>(r.x_ppem & 0x7FF);
+  k = (k << 11) | static_cast<std::uint64_t>(r.y_ppem & 0x7FF);
+  k = (k << 12) | static_cast<std::uint64_t>(escapement & 0xFFF);
+  k = (k << 2) | (r.embolden ? 2u : 0u) | (r.oblique ? 1u : 0u);
+  return (k << 20) | (glyph & 0xFFFFF);
+}
+
+// A rotation by `escapement` tenths of a degree counter-clockwise, in the
+// font's y-up space; quarter turns are exact.
+FT_Matrix rotation(int escapement) {
+  FT_Fixed c = 0x10000, s = 0;
+  switch (escapement) {
+    case 0: break;
+    case 900: c = 0; s = 0x10000; break;
+    case 1800: c = -0x10000; s = 0; break;
+    case 2700: c = 0; s = -0x10000; break;
+    default: {
+      double a = escapement * (3.14159265358979323846 / 1800.0);
+      c = nintqq(std::cos(a) * 65536.0);
+      s = nintqq(std::sin(a) * 65536.0);
+    }
+  }
+  return FT_Matrix{c, -s, s, c};
+}
+
+GlyphImage copy_bitmap(const FT_GlyphSlot slot) {
+  const FT_Bitmap& b = slot->bitmap;
+  GlyphImage image;
+  image.left = slot->bitmap_left;
+  image.top = -slot->bitmap_top;
+  image.width = static_cast<int>(b.width);
+  image.height = static_cast<int>(b.rows);
+  image.coverage.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const unsigned char* row = b.pitch >= 0 ? b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch
+                                            : b.buffer + static_cast<std::ptrdiff_t>(image.height - 1 - y) * -b.pitch;
+    std::uint8_t* out = &image.coverage[static_cast<std::size_t>(y) * image.width];
+    for (int x = 0; x < image.width; ++x) {
+      if (b.pixel_mode == FT_PIXEL_MODE_MONO)
+        out[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+      else
+        out[x] = row[x];
+    }
+  }
+  return image;
+}
+
+GlyphImage rasterise(SharedFace& f, const Rendition& r, int escapement, FT_UInt glyph) {
+  if (FT_Load_Glyph(f.face, glyph, kLoadFlags) != 0) return {};
+  FT_GlyphSlot slot = f.face->glyph;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+  if (r.embolden) FT_Outline_EmboldenXY(&slot->outline, kEmboldenStrength, 0);
+  if (r.oblique) {
+    FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+    FT_Outline_Transform(&slot->outline, &shear);
+  }
+  if (escapement != 0) {
+    FT_Matrix turn = rotation(escapement);
+    FT_Outline_Transform(&slot->outline, &turn);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+  return copy_bitmap(slot);
+}
+
+GlyphImagePtr cached_image(SharedFace& f, const Rendition& r, int escapement, FT_UInt glyph) {
+  std::uint64_t key = glyph_key(r, escapement, glyph);
+  auto it = f.glyphs.find(key);
+  if (it != f.glyphs.end()) return it->second;
+  auto image = std::make_shared<const GlyphImage>(rasterise(f, r, escapement, glyph));
+  if (f.glyph_bytes + image->coverage.size() > kMaxGlyphBytes) {
+    f.glyphs.clear();
+    f.glyph_bytes = 0;
+  }
+  f.glyph_bytes += image->coverage.size();
+  f.glyphs.emplace(key, image);
+  return image;
+}
+
+}  // namespace
+
+SharedFacePtr open_face(const std::string& path, int index) {
+  Library& lib = library();
+  std::lock_guard<std::mutex> guard(lib.lock);
+  auto key = std::make_pair(path, index);
+  auto it = lib.faces.find(key);
+  if (it != lib.faces.end()) return it->second;
+  SharedFacePtr face = load_face(lib.library, path, index);
+  lib.faces.emplace(std::move(key), face);
+  return face;
+}
+
+void measure_run(SharedFace& f, const Rendition& r, const char32_t* chars, std::size_t count,
+                 int* advances) {
+  std::lock_guard<std::mutex> guard(f.lock);
+  SharedFace::Sized* sized = activate(f, r);
+  for (std::size_t i = 0; i < count; ++i)
+    advances[i] = sized ? hinted_advance(f, *sized, r, glyph_index(f, chars[i])) : 0;
+}
+
+void render_run(SharedFace& f, const Rendition& r, int escapement, const char32_t* chars,
+                std::size_t count, std::vector<RunGlyph>& out) {
+  out.clear();
+  std::lock_guard<std::mutex> guard(f.lock);
+  SharedFace::Sized* sized = activate(f, r);
+  if (!sized) return;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    FT_UInt glyph = glyph_index(f, chars[i]);
+    int advance = hinted_advance(f, *sized, r, glyph);
+    out.push_back({cached_image(f, r, escapement, glyph), advance});
+  }
+}
+
+}  // namespace velmor::win::text

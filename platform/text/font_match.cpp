@@ -1,0 +1,118 @@
+#include "platform/text/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace velmor::win::text {
+namespace {
+
+// Where the Windows-named fonts of the Wine package (Tahoma among them) live;
+// fontconfig's default configuration does not scan it.
+constexpr const char* kExtraFontDir = "/usr/share/wine/fonts";
+
+// How many of fontconfig's sorted candidates are worth trying to open.
+constexpr int kMaxCandidates = 24;
+
+struct Alias {
+  const char* windows_name;
+  std::vector<const char*> families;
+};
+
+const std::vector<Alias>& aliases() {
+  static const std::vector<Alias> table = {
+      {"arial", {"Liberation Sans", "Arimo", "Nimbus Sans"}},
+      {"arial narrow", {"Liberation Sans Narrow", "Nimbus Sans Narrow"}},
+      {"times", {"Liberation Serif", "Tinos", "Nimbus Roman"}},
+      {"times new roman", {"Liberation Serif", "Tinos", "Nimbus Roman"}},
+      {"courier", {"Liberation Mono", "Cousine", "Nimbus Mono PS"}},
+      {"courier new", {"Liberation Mono", "Cousine", "Nimbus Mono PS"}},
+      {"cambria", {"Caladea"}},
+      {"calibri", {"Carlito"}},
+  };
+  return table;
+}
+
+std::string lowercase_trimmed(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The layer's own fontconfig configuration: the system one plus the extra
+// folder. Made once, kept for the life of the process.
+FcConfig* layer_config() {
+  static FcConfig* config = [] {
+    FcConfig* c = FcInitLoadConfigAndFonts();
+    std::error_code ec;
+    if (c && std::filesystem::is_directory(kExtraFontDir, ec))
+      FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(kExtraFontDir));
+    return c;
+  }();
+  return config;
+}
+
+FcPattern* make_pattern(const FaceRequest& request) {
+  FcPattern* pattern = FcPatternCreate();
+  for (const std::string& family : candidate_families(request.name))
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(request.weight));
+  FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  return pattern;
+}
+
+std::vector<FaceLocation> query(FcConfig* config, const FaceRequest& request) {
+  std::vector<FaceLocation> found;
+  if (!config) return found;
+  FcPattern* pattern = make_pattern(request);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+  if (set) {
+    for (int i = 0; i < set->nfont && static_cast<int>(found.size()) < kMaxCandidates; ++i) {
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+      FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+      found.push_back({reinterpret_cast<const char*>(file), index});
+    }
+    FcFontSetDestroy(set);
+  }
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::string> candidate_families(std::string_view face_name) {
+  std::vector<std::string> families;
+  const std::string key = lowercase_trimmed(face_name);
+  for (const Alias& alias : aliases())
+    if (key == alias.windows_name) families.assign(alias.families.begin(), alias.families.end());
+  if (!key.empty()) families.emplace_back(face_name);
+  return families;
+}
+
+std::vector<FaceLocation> find_faces(const FaceRequest& request) {
+  using Key = std::tuple<std::string, int, bool>;
+  static std::mutex lock;
+  static auto* cache = new std::map<Key, std::vector<FaceLocation>>;
+  Key key{lowercase_trimmed(request.name), request.weight, request.italic};
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache->find(key);
+  if (it != cache->end()) return it->second;
+  auto found = query(layer_config(), request);
+  cache->emplace(std::move(key), found);
+  return found;
+}
+
+}  // namespace velmor::win::text
