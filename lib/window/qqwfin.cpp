@@ -48,7 +48,6 @@ void qqwfin(VelState* s, int code) {
   WindowGlobals* g = qqwglobals(s);
   WindowData* d = g != nullptr ? g->data : nullptr;
   if (d == nullptr || !qqwisopen(d, d->device_window - 1)) return;
-  if (code < 0) code = 0;
 
   d->finish_state = static_cast<std::uint8_t>(code % 10);
   int delay_ms = 0;
