@@ -7,6 +7,7 @@
 // passes, pass p taking span p of every line, each pass as one zigzag.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numeric>
 #include <utility>
@@ -101,12 +102,14 @@ void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
   std::vector<int> active;
   std::vector<double> crossings;
   const int limit = std::max(max_crossings, 0);
-  crossings.reserve(static_cast<std::size_t>(std::min(limit, 2 * n)));
+  crossings.reserve(static_cast<std::size_t>(std::min<std::int64_t>(limit, 2 * std::int64_t{n})));
   for (int pass = 1;; ++pass) {
     active = sorted;
     std::size_t widest = 0;
     bool right_to_left = false;
     for (double k = 0.0;; k += 1.0) {
+      // The count also ends the pass where first + k no longer changes in
+      // double precision.
       const double yl = (first + k) * d;
       if (!(yl <= hi) || k > kMaxScanLines + 2.0) break;
       const int count = find_crossings(p, active, yl, limit, crossings);
@@ -118,6 +121,7 @@ void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
       widest = std::max(widest, crossings.size());
       const std::size_t i = 2 * static_cast<std::size_t>(pass - 1);
       if (i + 1 >= crossings.size()) continue;
+      // A crossing that overflowed has no position: the fill ends.
       if (!std::isfinite(crossings[i]) || !std::isfinite(crossings[i + 1])) return;
       double xs[2] = {crossings[i], crossings[i + 1]};
       if (right_to_left) std::swap(xs[0], xs[1]);
