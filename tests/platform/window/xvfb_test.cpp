@@ -19,13 +19,13 @@
 namespace velmor::win {
 namespace {
 
-std::vector<UINT>& seen() {
-  static std::vector<UINT> messages;
+std::vector<MSG>& seen() {
+  static std::vector<MSG> messages;
   return messages;
 }
 
 LRESULT logging_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  seen().push_back(message);
+  seen().push_back(MSG{hwnd, message, wparam, lparam, 0, {0, 0}});
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
@@ -35,11 +35,13 @@ LRESULT logging_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
-bool contains(UINT message) {
-  for (UINT m : seen())
-    if (m == message) return true;
-  return false;
+const MSG* find_seen(UINT message) {
+  for (const MSG& m : seen())
+    if (m.message == message) return &m;
+  return nullptr;
 }
+
+bool contains(UINT message) { return find_seen(message) != nullptr; }
 
 // Pumps the window's messages until the condition holds (false on timeout).
 bool pump_until(const std::function<bool()>& done) {
@@ -47,7 +49,10 @@ bool pump_until(const std::function<bool()>& done) {
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
     Sleep(5);
   }
   return true;
@@ -104,18 +109,29 @@ void send_close_box(::Display* dpy, ::Window w) {
   send_to(dpy, w, e, NoEventMask);
 }
 
-// A left click: it follows the close message in order, so once it arrives
-// everything sent before it has been handled.
-void send_marker_click(::Display* dpy, ::Window w) {
+void send_button(::Display* dpy, ::Window w, int type, unsigned button, int x, int y) {
   XEvent e{};
-  e.xbutton.type = ButtonPress;
+  e.xbutton.type = type;
   e.xbutton.window = w;
-  e.xbutton.button = Button1;
-  e.xbutton.x = 5;
-  e.xbutton.y = 6;
+  e.xbutton.button = button;
+  e.xbutton.x = x;
+  e.xbutton.y = y;
   e.xbutton.same_screen = True;
-  send_to(dpy, w, e, ButtonPressMask);
+  send_to(dpy, w, e, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
 }
+
+void send_key(::Display* dpy, ::Window w, KeySym sym) {
+  XEvent e{};
+  e.xkey.type = KeyPress;
+  e.xkey.window = w;
+  e.xkey.keycode = XKeysymToKeycode(dpy, sym);
+  e.xkey.same_screen = True;
+  send_to(dpy, w, e, KeyPressMask);
+}
+
+// A left click: it follows what was sent before it in order, so once it
+// arrives everything sent earlier has been handled.
+void send_marker_click(::Display* dpy, ::Window w) { send_button(dpy, w, ButtonPress, Button1, 5, 6); }
 
 TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnabled) {
   if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
@@ -175,7 +191,29 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   for (const Probe& p : expected)
     EXPECT_EQ(pixel_at(probe, xw, p.x, p.y), p.rgb) << "after paint " << p.x << "," << p.y;
 
+  // Input: buttons with client coordinates, keys with their virtual keys
+  // and characters.
+  seen().clear();
+  send_button(probe, xw, ButtonRelease, Button3, 12, 34);
+  send_key(probe, xw, XK_Return);
+  send_key(probe, xw, XK_Left);
+  send_key(probe, xw, XK_q);
+  send_marker_click(probe, xw);
+  ASSERT_TRUE(pump_until([] { return contains(WM_LBUTTONDOWN); }));
+  const MSG* right = find_seen(WM_RBUTTONUP);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(GET_X_LPARAM(right->lParam), 12);
+  EXPECT_EQ(GET_Y_LPARAM(right->lParam), 34);
+  std::vector<std::pair<UINT, WPARAM>> keys;
+  for (const MSG& m : seen())
+    if (m.message == WM_KEYDOWN || m.message == WM_CHAR) keys.emplace_back(m.message, m.wParam);
+  const std::vector<std::pair<UINT, WPARAM>> expected_keys = {
+      {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 13}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYDOWN, 'Q'},
+      {WM_CHAR, 'q'}};
+  EXPECT_EQ(keys, expected_keys);
+
   // Close greyed: the close box does nothing.
+  seen().clear();
   EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_GRAYED);
   send_close_box(probe, xw);
   send_marker_click(probe, xw);
