@@ -24,7 +24,9 @@ win::LONG clamp_sum(int origin, int extent) {
 }
 
 // The vertices live in malloc'd memory that is only ever used as points.
-win::POINT* vertices(WindowData* d) { return static_cast<win::POINT*>(static_cast<void*>(d->polygon)); }
+win::POINT* vertices(WindowData* d) {
+  return static_cast<win::POINT*>(static_cast<void*>(d->polygon));
+}
 
 void drop_polygon(WindowData* d) {
   std::free(d->polygon);

@@ -126,7 +126,8 @@ TEST(NearestEntry, TiesAndBlackAndWhite) {
       {0, 0, 0, 255},  // entry 0 is not black, the last one is
       {255, 255, 255, 1},  // no white entry: nearest grey, first from below
   };
-  for (const Case& c : cases) EXPECT_EQ(qqgind(&g, c.r, c.gr, c.b), c.index) << c.r << "," << c.gr << "," << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ(qqgind(&g, c.r, c.gr, c.b), c.index) << c.r << "," << c.gr << "," << c.b;
 
   put(0, 255, 255, 255);
   EXPECT_EQ(qqgind(&g, 255, 255, 255), 0);
