@@ -91,6 +91,11 @@ void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode,
   d->window_state[i] = kWindowOpen;
   if (before != i && qqwisopen(d, before)) qqwtitle(d->hwnds[before], "VELMOR %d", before + 1);
   d->create_pending = 1;
+  // Until its creation builds the surface, the new current window has none;
+  // the previous window's surface must not receive its drawing.
+  d->hwnd = nullptr;
+  d->dc = nullptr;
+  d->bitmap = nullptr;
   // The new window's pen starts where nothing has been drawn yet.
   d->point_count = 0;
   d->moved_only = 0;
@@ -105,7 +110,6 @@ void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode,
   if (hwnd == nullptr) {
     // Without a window every operation of the device does nothing.
     d->window_state[i] = kWindowClosed;
-    d->dc = d->dcs[i] = nullptr;
     *usable_w = *usable_h = 1;
     return;
   }
