@@ -59,6 +59,16 @@ class XvfbServer {
   // The display name, e.g. ":93".
   const std::string& display() const { return display_; }
 
+  // Ends the server (a test of a lost connection may call it early).
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    display_.clear();
+  }
+
   // Runs a shell command with DISPLAY set to this server; its exit status.
   int run(const std::string& command) const {
     std::string line = "DISPLAY=" + display_ + " " + command;
@@ -79,15 +89,6 @@ class XvfbServer {
       number += c;
     }
     return "";
-  }
-
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    display_.clear();
   }
 
   pid_t pid_ = -1;

@@ -234,5 +234,28 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   desktop::reset_for_tests();
 }
 
+TEST(WinXvfbTest, LosingTheServerEndsTheProcessWithAMessageInsteadOfHanging) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  EXPECT_EXIT(
+      {
+        desktop::reset_for_tests();
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = logging_proc;
+        wc.lpszClassName = "lostwin";
+        RegisterClassA(&wc);
+        HWND hwnd = CreateWindowExA(0, "lostwin", "lost", 0, 0, 0, 200, 200, nullptr, nullptr,
+                                    nullptr, nullptr);
+        ShowWindow(hwnd, SW_SHOW);
+        server.stop();
+        MSG msg;
+        for (;;) GetMessageA(&msg, nullptr, 0, 0);
+      },
+      ::testing::ExitedWithCode(1), "connection to the X server was lost");
+}
+
 }  // namespace
 }  // namespace velmor::win
