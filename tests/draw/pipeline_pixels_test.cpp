@@ -115,4 +115,18 @@ TEST_F(PipelinePixels, PolygonWithANonFiniteVertexIsNotFilled) {
   EXPECT_TRUE(marked(px(1500), px(800)));
 }
 
+TEST_F(PipelinePixels, FrameColourIsUsedForTheFrameOnly) {
+  const int colour_before = s->draw.current_colour;
+  s->draw.frmclr = 0x010000FF;
+  dframe(s, 1000, 500, 400, 300, 1, 0.0);
+  s->draw.frmclr = -1;
+  line(1000, 1500, 1400, 1500);
+  flush();
+  EXPECT_EQ(pixel(px(1000), px(500)), 0x000000FFu);
+  EXPECT_EQ(pixel(px(1399), px(799)), 0x000000FFu);
+  EXPECT_EQ(s->draw.current_colour, colour_before);
+  EXPECT_TRUE(marked(px(1200), px(1500)));
+  EXPECT_NE(pixel(px(1200), px(1500)), 0x000000FFu);
+}
+
 }  // namespace
