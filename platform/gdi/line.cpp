@@ -62,7 +62,8 @@ void draw_segment(Surface& surface, std::int64_t x0, std::int64_t y0, std::int64
   const auto on_surface = [&](std::int64_t x, std::int64_t y) {
     return x >= 0 && y >= 0 && x < surface.width && y < surface.height;
   };
-  if (!on_surface(x0, y0) || !on_surface(x1, y1)) {
+  const bool clipped = !on_surface(x0, y0) || !on_surface(x1, y1);
+  if (clipped) {
     // Along the major axis the coordinate moves by one per pixel.
     Range major = axis_range(major0, major_sign, major_size);
     first = std::max(first, major.lo);
@@ -92,9 +93,10 @@ void draw_segment(Surface& surface, std::int64_t x0, std::int64_t y0, std::int64
   }
 
   // Walk the visible pixels: the error term stays below 2 * steps.
-  const std::int64_t offset0 = walk.offset(first);
-  std::int64_t error = static_cast<std::int64_t>(Wide{2} * first * walk.minor + walk.bias -
-                                                 Wide{2} * walk.steps * offset0);
+  const std::int64_t offset0 = clipped ? walk.offset(first) : 0;
+  std::int64_t error = clipped ? static_cast<std::int64_t>(Wide{2} * first * walk.minor + walk.bias -
+                                                           Wide{2} * walk.steps * offset0)
+                               : walk.bias;
   const std::int64_t limit = 2 * walk.steps;
   const std::int64_t increment = 2 * walk.minor;
   const std::int64_t major_at = major0 + major_sign * first;
@@ -114,6 +116,12 @@ void draw_segment(Surface& surface, std::int64_t x0, std::int64_t y0, std::int64
     index += major_step;
   }
 
+  if (!clipped) {
+    // Both ends are on the surface: their box holds every pixel drawn.
+    bounds.add(static_cast<int>(x0), static_cast<int>(y0));
+    bounds.add(static_cast<int>(x1), static_cast<int>(y1));
+    return;
+  }
   const std::int64_t major_end = major0 + major_sign * last;
   const std::int64_t minor_end = minor0 + minor_sign * walk.offset(last);
   if (x_major) {
