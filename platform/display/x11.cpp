@@ -2,10 +2,10 @@
 // size, at the requested place. Pictures go out with XPutImage of the changed
 // rectangle; input comes back as display events.
 #include <sys/select.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/display/display.h"
@@ -22,7 +22,7 @@ namespace {
 int on_io_error(::Display*) {
   std::fprintf(stderr, "velmor: the connection to the X server was lost\n");
   std::fflush(stderr);
-  _exit(1);
+  std::exit(1);  // the layer's state is never destroyed, so nothing touches X again
 }
 
 int on_protocol_error(::Display* dpy, XErrorEvent* error) {
@@ -114,10 +114,12 @@ class X11Display final : public Display {
                                 static_cast<unsigned>(p.height), 0, CopyFromParent, InputOutput,
                                 CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     if (!id) return false;
-    // Position and a fixed size, so that a window manager honours both.
+    // Position and a fixed size, so that a window manager honours both; the
+    // static gravity makes the position that of the client area itself.
     XSizeHints* hints = XAllocSizeHints();
     if (hints) {
-      hints->flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize;
+      hints->flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize | PWinGravity;
+      hints->win_gravity = StaticGravity;
       hints->x = p.x;
       hints->y = p.y;
       hints->width = hints->min_width = hints->max_width = p.width;
@@ -126,6 +128,13 @@ class X11Display final : public Display {
       XFree(hints);
     }
     XStoreName(dpy_, id, p.title.c_str());
+    if (XClassHint* class_hint = XAllocClassHint()) {
+      char name[] = "velmor";
+      class_hint->res_name = name;
+      class_hint->res_class = name;
+      XSetClassHint(dpy_, id, class_hint);
+      XFree(class_hint);
+    }
     XSetWMProtocols(dpy_, id, &wm_delete_, 1);
     XWindowInfo info;
     info.id = id;

@@ -71,6 +71,13 @@ bool simulate_user_locked(LayerState& st, DWORD thread, HWND hwnd) {
   return true;
 }
 
+// A wait that ended with the quit message: the next wait of the thread's
+// windows starts the simulated user afresh.
+void end_of_wait_locked(LayerState& st, DWORD thread) {
+  for (auto& [hwnd, window] : st.windows)
+    if (window->thread == thread) window->simulated_turns = 0;
+}
+
 void fill_quit(MSG* msg) { *msg = make_message(nullptr, WM_QUIT, 0, 0); }
 
 }  // namespace
@@ -86,8 +93,11 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filter_min, UINT filter_max) {
       std::lock_guard<std::mutex> guard(st.lock);
       if (hwnd && !find_window_locked(st, hwnd)) return -1;
       pump_display_locked(st);
-      if (take_message_locked(st, thread, filter, true, msg))
-        return msg->message == WM_QUIT ? 0 : 1;
+      if (take_message_locked(st, thread, filter, true, msg)) {
+        if (msg->message != WM_QUIT) return 1;
+        end_of_wait_locked(st, thread);
+        return 0;
+      }
       snapshot_on_wait_locked(st);
       display = &display_locked(st);
       if (!display->can_deliver_input()) {

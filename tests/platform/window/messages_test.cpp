@@ -279,5 +279,27 @@ TEST_F(WinSimulatedUserTest, TheFinishWaitOfAWindowThatClosesOnRightClickEnds) {
   EXPECT_FALSE(IsWindow(target));
 }
 
+TEST_F(WinSimulatedUserTest, EachWaitThatEndsWithQuitGetsItsOwnRightClick) {
+  // A window that stays open and answers the right button with quit, waited
+  // on twice: both waits end the same way.
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    if (message == WM_RBUTTONUP) PostQuitMessage(0);
+    return DefWindowProcA(hwnd, message, w, l);
+  };
+  wc.lpszClassName = "keeper";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND hwnd = CreateWindowExA(0, "keeper", "k", 0, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  for (int wait = 0; wait < 2; ++wait) {
+    SCOPED_TRACE(wait);
+    MSG msg;
+    ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1);
+    EXPECT_EQ(msg.message, WM_RBUTTONUP);
+    DispatchMessageA(&msg);
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(hwnd));
+  }
+}
+
 }  // namespace
 }  // namespace velmor::win::testing
