@@ -193,7 +193,7 @@ void pump_display_locked(LayerState& st) {
   for (const DisplayEvent& event : events) handle_event_locked(st, event);
 }
 
-void forget_window_locked(LayerState& st, const WindowPtr& window) {
+void forget_window_locked(LayerState& st, WindowPtr window) {
   HWND hwnd = window->handle;
   if (st.display) st.display->close_window(hwnd);
   handle_release(hwnd, Kind::Window);

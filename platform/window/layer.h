@@ -106,7 +106,7 @@ void show_area_locked(LayerState& st, WindowObject& window, RECT area);
 // Adds the area to the window's update region: a WM_PAINT becomes due.
 void invalidate_locked(LayerState& st, WindowObject& window, RECT area);
 // Releases the handles and display window of a window; the object goes away.
-void forget_window_locked(LayerState& st, const WindowPtr& window);
+void forget_window_locked(LayerState& st, WindowPtr window);
 
 // On a wait with nothing to deliver: writes the VELMOR_SNAPSHOT picture of
 // the current window when it has not been written for that window yet.
