@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -38,25 +39,43 @@ const std::vector<Alias>& aliases() {
   return table;
 }
 
-std::string lowercase_trimmed(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  std::string out(s);
+  return s;
+}
+
+std::string lowercase_trimmed(std::string_view s) {
+  std::string out(trimmed(s));
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
-// The layer's own fontconfig configuration: the system one plus the extra
-// folder. Made once, kept for the life of the process.
-FcConfig* layer_config() {
-  static FcConfig* config = [] {
-    FcConfig* c = FcInitLoadConfigAndFonts();
+// The layer's own fontconfig configuration (the system one plus the extra
+// folder) and the answers it gave, made on first use. The configuration is
+// released at exit, when fontconfig would otherwise leave some of its
+// allocations unreachable; a query after that finds nothing.
+struct Matcher {
+  std::mutex lock;
+  FcConfig* config = nullptr;
+  std::map<std::tuple<std::string, int, bool>, std::vector<FaceLocation>> answers;
+};
+
+Matcher& matcher() {
+  static Matcher* m = [] {
+    auto* made = new Matcher;
+    made->config = FcInitLoadConfigAndFonts();
     std::error_code ec;
-    if (c && std::filesystem::is_directory(kExtraFontDir, ec))
-      FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(kExtraFontDir));
-    return c;
+    if (made->config && std::filesystem::is_directory(kExtraFontDir, ec))
+      FcConfigAppFontAddDir(made->config, reinterpret_cast<const FcChar8*>(kExtraFontDir));
+    std::atexit([] {
+      std::lock_guard<std::mutex> guard(matcher().lock);
+      if (matcher().config) FcConfigDestroy(matcher().config);
+      matcher().config = nullptr;
+    });
+    return made;
   }();
-  return config;
+  return *m;
 }
 
 FcPattern* make_pattern(const FaceRequest& request) {
@@ -98,20 +117,18 @@ std::vector<std::string> candidate_families(std::string_view face_name) {
   const std::string key = lowercase_trimmed(face_name);
   for (const Alias& alias : aliases())
     if (key == alias.windows_name) families.assign(alias.families.begin(), alias.families.end());
-  if (!key.empty()) families.emplace_back(face_name);
+  if (!key.empty()) families.emplace_back(trimmed(face_name));
   return families;
 }
 
 std::vector<FaceLocation> find_faces(const FaceRequest& request) {
-  using Key = std::tuple<std::string, int, bool>;
-  static std::mutex lock;
-  static auto* cache = new std::map<Key, std::vector<FaceLocation>>;
-  Key key{lowercase_trimmed(request.name), request.weight, request.italic};
-  std::lock_guard<std::mutex> guard(lock);
-  auto it = cache->find(key);
-  if (it != cache->end()) return it->second;
-  auto found = query(layer_config(), request);
-  cache->emplace(std::move(key), found);
+  Matcher& m = matcher();
+  std::tuple<std::string, int, bool> key{lowercase_trimmed(request.name), request.weight, request.italic};
+  std::lock_guard<std::mutex> guard(m.lock);
+  auto it = m.answers.find(key);
+  if (it != m.answers.end()) return it->second;
+  auto found = query(m.config, request);
+  if (m.config) m.answers.emplace(std::move(key), found);
   return found;
 }
 

@@ -67,7 +67,7 @@ WinMetrics compute_win_metrics(const FaceTables& t, int lf_height) {
     record = vdmx_for_ppem(t.vdmx, m.ppem);
   }
 
-  if (record && record->ppem > 0) {
+  if (record) {
     m.ascent = record->y_max;
     m.descent = -record->y_min;
   } else {
@@ -124,7 +124,8 @@ std::vector<VdmxRecord> parse_vdmx(const std::uint8_t* data, std::size_t size) {
     records.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
       std::size_t e = group + 4 + 6 * k;
-      records.push_back({r.u16(e), r.s16(e + 2), r.s16(e + 4)});
+      VdmxRecord record{r.u16(e), r.s16(e + 2), r.s16(e + 4)};
+      if (record.ppem > 0 && record.y_max >= record.y_min) records.push_back(record);
     }
     std::sort(records.begin(), records.end(),
               [](const VdmxRecord& a, const VdmxRecord& b) { return a.ppem < b.ppem; });

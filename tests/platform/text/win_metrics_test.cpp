@@ -132,6 +132,11 @@ TEST(WinMetrics, MalformedVdmxGivesNoRecords) {
   for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{12}, std::size_t{20}, table.size() - 17})
     EXPECT_TRUE(parse_vdmx(table.data(), size).empty()) << size;
   EXPECT_TRUE(parse_vdmx(nullptr, 100).empty());
+  // A record of size 0 is dropped, the rest of its group kept.
+  table[23] = 0;
+  auto records = parse_vdmx(table.data(), table.size());
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].ppem, 10);
   table[15] = 0xF0;  // group offset far beyond the table
   EXPECT_TRUE(parse_vdmx(table.data(), table.size()).empty());
 }
