@@ -29,6 +29,9 @@ class XvfbServer {
     if (!installed()) return;
     int fds[2];
     if (pipe(fds) != 0) return;
+    // Everything the child needs is made before the fork: after it, only
+    // calls that are safe in a copy of a threaded process are made.
+    std::string fd = std::to_string(fds[1]);
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -38,7 +41,6 @@ class XvfbServer {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
       }
-      std::string fd = std::to_string(fds[1]);
       // -displayfd: the server chooses a free display and writes its number
       // once it accepts connections.
       execl(kProgram, kProgram, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
