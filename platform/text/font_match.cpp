@@ -13,8 +13,8 @@
 namespace velmor::win::text {
 namespace {
 
-// Where the Windows-named fonts of the Wine package (Tahoma among them) live;
-// fontconfig's default configuration does not scan it.
+// Where the fonts-wine package keeps its Windows-named fonts (Tahoma among
+// them); fontconfig's default configuration does not scan it.
 constexpr const char* kExtraFontDir = "/usr/share/wine/fonts";
 
 // How many of fontconfig's sorted candidates are worth trying to open.
