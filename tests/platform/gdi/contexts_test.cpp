@@ -186,9 +186,7 @@ TEST(ScreenContext, ReportsTheDesktopAndIgnoresDrawing) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 640);
   EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 480);
-  EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
   EXPECT_EQ(GetDeviceCaps(screen, PLANES), 1);
-  EXPECT_EQ(GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE, 0);
   POINT line[2] = {{0, 0}, {10, 10}};
   EXPECT_TRUE(Polyline(screen, line, 2));
   EXPECT_EQ(GetPixel(screen, 1, 1), CLR_INVALID);
@@ -196,16 +194,28 @@ TEST(ScreenContext, ReportsTheDesktopAndIgnoresDrawing) {
   EXPECT_EQ(ReleaseDC(nullptr, screen), 0);
 }
 
-TEST(ScreenContext, PaletteDesktopReportsPaletteCaps) {
-  ASSERT_TRUE(desktop::configure_offscreen(320, 200, 8));
-  HDC screen = GetDC(nullptr);
-  EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 8);
-  EXPECT_NE(GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE, 0);
-  EXPECT_EQ(GetDeviceCaps(screen, SIZEPALETTE), 256);
-  HDC memory = CreateCompatibleDC(screen);
-  EXPECT_EQ(GetDeviceCaps(memory, BITSPIXEL), 8);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+TEST(ScreenContext, DepthDecidesThePaletteCaps) {
+  struct Case {
+    int bits;
+    bool palette;
+    int size_palette, num_colours;
+  };
+  const Case cases[] = {{4, true, 16, 16}, {8, true, 256, 20}, {32, false, 0, -1}};
+  for (const Case& k : cases) {
+    desktop::reset_for_tests();
+    ASSERT_TRUE(desktop::configure_offscreen(320, 200, k.bits));
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    for (HDC dc : {screen, memory}) {
+      EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), k.bits);
+      EXPECT_EQ((GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0, k.palette) << k.bits;
+      EXPECT_EQ(GetDeviceCaps(dc, SIZEPALETTE), k.size_palette) << k.bits;
+      EXPECT_EQ(GetDeviceCaps(dc, NUMCOLORS), k.num_colours) << k.bits;
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  desktop::reset_for_tests();
 }
 
 TEST(Attributes, SettersReturnThePreviousValueAndRefuseUnknownModes) {
