@@ -22,9 +22,9 @@ class WindowDc : public ::testing::Test {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "gditest";
+    wc.lpszClassName = "rastertest";
     ASSERT_NE(RegisterClassA(&wc), 0);
-    hwnd = CreateWindowExA(0, "gditest", "gdi", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr,
+    hwnd = CreateWindowExA(0, "rastertest", "raster", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr,
                            nullptr, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
   }
