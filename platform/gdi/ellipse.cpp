@@ -29,7 +29,6 @@ struct EllipseGeometry {
 
   // Half-offset index k of |X| = pa + 2k (k = 0 at the centre column).
   std::int64_t column_index_max() const { return (a - pa) / 2; }
-  std::int64_t row_index_max() const { return (b - pb) / 2; }
   std::int64_t x_right(std::int64_t k) const { return left + (a + pa) / 2 + k; }
   std::int64_t x_left(std::int64_t k) const { return left + (a - pa) / 2 - k; }
   std::int64_t y_bottom(std::int64_t j) const { return top + (b + pb) / 2 + j; }
@@ -59,7 +58,8 @@ struct EllipseGeometry {
   // pixel of that row, from the row's own nearest pixel or from the columns
   // whose nearest pixel lies on or beyond this row.
   std::int64_t fill_extent(std::int64_t j) const {
-    std::int64_t lo = 0, hi = column_index_max();  // column_extent(0) >= j always
+    // The search starts from the centre column, which the row's own pixel covers anyway.
+    std::int64_t lo = 0, hi = column_index_max();
     while (lo < hi) {
       std::int64_t mid = lo + (hi - lo + 1) / 2;
       if (column_extent(mid) >= j)
