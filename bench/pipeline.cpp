@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/offscreen_window.h"
 #include "lib/core/convert.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
@@ -24,20 +25,6 @@ namespace win = velmor::win;
 
 constexpr int kPoints = 1000000;
 constexpr int kDevicePoints = 50;  // the window device's polyline length
-
-VelState* open_window() {
-  static VelState* s = [] {
-    setenv("VELMOR_DISPLAY", "headless", 1);
-    win::desktop::configure_offscreen(1920, 1080, 32);
-    metafl("xwin");
-    window(0, 0, 800, 600);
-    scrmod("reverse");
-    x11mod("store");
-    velini();
-    return jqqlev(1, 3, "bench");
-  }();
-  return s;
-}
 
 // A wave across the page in steps of about one pixel.
 struct Curve {
@@ -62,13 +49,14 @@ void draw_curve(VelState* s, const Curve& c, int n) {
   qqwdrw(s, 0, 0, kPenFlush);
 }
 
+// Time per point, printed with its unit (for example "35.1ns").
 void per_point(benchmark::State& state, int points) {
-  state.counters["ns_per_point"] = benchmark::Counter(
-      points * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_point"] = benchmark::Counter(
+      points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SolidPolyline(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   solid();
   for (auto _ : state) draw_curve(s, curve(), kPoints);
   per_point(state, kPoints);
@@ -76,7 +64,7 @@ void BM_SolidPolyline(benchmark::State& state) {
 BENCHMARK(BM_SolidPolyline)->Unit(benchmark::kMillisecond);
 
 void BM_DashedPolyline(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   dash();
   for (auto _ : state) draw_curve(s, curve(), kPoints);
   solid();
@@ -85,7 +73,7 @@ void BM_DashedPolyline(benchmark::State& state) {
 BENCHMARK(BM_DashedPolyline)->Unit(benchmark::kMillisecond);
 
 void BM_FiveOffsetPasses(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   solid();
   for (auto _ : state) {
     for (int pass = 1; pass <= 5; ++pass) {
@@ -100,7 +88,7 @@ void BM_FiveOffsetPasses(benchmark::State& state) {
 BENCHMARK(BM_FiveOffsetPasses)->Unit(benchmark::kMillisecond);
 
 void BM_FlushCycleOf100Points(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   solid();
   for (auto _ : state) draw_curve(s, curve(), 100);
   per_point(state, 100);
@@ -110,7 +98,7 @@ BENCHMARK(BM_FlushCycleOf100Points);
 // The same pixels as BM_SolidPolyline, drawn as polylines of 50 points
 // sharing their ends, straight on the window's surface.
 void BM_DirectPolylineBaseline(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   const Curve& c = curve();
   const double f = s->core.device_scale;
   std::vector<win::POINT> pts(kPoints);

@@ -62,7 +62,7 @@ void run(benchmark::State& state, int length, int margin) {
   state.counters["pixels/s"] = benchmark::Counter(
       static_cast<double>(pixels_of(points)) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate);
-  state.counters["ns/pixel"] = benchmark::Counter(
+  state.counters["per_pixel"] = benchmark::Counter(
       static_cast<double>(pixels_of(points)) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

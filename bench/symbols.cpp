@@ -3,6 +3,7 @@
 // each) and across its edge (clipped vectors, filled ones scan-line filled).
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_window.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -13,25 +14,12 @@ namespace {
 
 constexpr int kSymbols = 100000;
 
-VelState* plot() {
-  static VelState* s = [] {
-    velmor::win::desktop::configure_offscreen(1920, 1080, 32);
-    metafl("xwin");
-    scrmod("reverse");
-    x11mod("nostore");
-    window(0, 0, 800, 600);
-    velini();
-    return qqgglb();
-  }();
-  return s;
-}
-
 // Centres spread over the inside of the page.
 int centre_x(int i) { return 200 + (i * 37) % 2500; }
 int centre_y(int i) { return 200 + (i * 53) % 1600; }
 
 void BM_SymbolInsideClippingWindow(benchmark::State& state) {
-  VelState* s = plot();
+  VelState* s = open_offscreen_window("nostore");
   const int n = static_cast<int>(state.range(0));
   int i = 0;
   for (auto _ : state) {
@@ -43,7 +31,7 @@ void BM_SymbolInsideClippingWindow(benchmark::State& state) {
 }
 
 void BM_SymbolAcrossClippingEdge(benchmark::State& state) {
-  VelState* s = plot();
+  VelState* s = open_offscreen_window("nostore");
   const int n = static_cast<int>(state.range(0));
   const int saved = s->draw.clip_xmin;
   s->draw.clip_xmin = 1000;

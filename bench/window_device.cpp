@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "bench/offscreen_window.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/window/window.h"
@@ -15,25 +16,12 @@ namespace {
 
 namespace win = velmor::win;
 
-VelState* open_window() {
-  static VelState* s = [] {
-    setenv("VELMOR_DISPLAY", "headless", 1);
-    win::desktop::configure_offscreen(1920, 1080, 32);
-    metafl("xwin");
-    window(0, 0, 800, 600);
-    x11mod("store");
-    velini();
-    return jqqlev(1, 3, "bench");
-  }();
-  return s;
-}
-
 // A zigzag across the window, one point per step.
 int zig_x(int i) { return 10 + (i * 7) % 780; }
 int zig_y(int i) { return 10 + (i * 13) % 580; }
 
 void BM_PenCommandsCollected(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     qqwdrw(s, zig_x(0), zig_y(0), 3);
@@ -45,7 +33,7 @@ void BM_PenCommandsCollected(benchmark::State& state) {
 BENCHMARK(BM_PenCommandsCollected)->Arg(1000);
 
 void BM_PenCommandsOneSegmentEach(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (int i = 1; i < n; ++i) {
@@ -59,7 +47,7 @@ void BM_PenCommandsOneSegmentEach(benchmark::State& state) {
 BENCHMARK(BM_PenCommandsOneSegmentEach)->Arg(1000);
 
 void BM_ColourChange(benchmark::State& state) {
-  VelState* s = open_window();
+  VelState* s = open_offscreen_window("store");
   int v = 0;
   for (auto _ : state) qqwclr(s, (v++ & 0xFF));
 }
