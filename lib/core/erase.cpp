@@ -12,7 +12,9 @@ void erase(void) {
   qqstrk(s);
   // Only the window device is built; other devices have nothing to clear.
   if (s->core.device > 100) return;
+  // Selecting the background replaces the current colour, so keep it first.
+  const int colour = s->draw.current_colour;
   qqsclr(s, 0);
   qqwers(s);
-  qqsclr(s, s->draw.current_colour);
+  qqsclr(s, colour);
 }

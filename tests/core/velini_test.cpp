@@ -13,6 +13,7 @@
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/core/velini.h"
+#include "lib/draw/colour.h"
 #include "support/msg_capture.h"
 #include "velmor.h"
 
@@ -190,6 +191,28 @@ TEST(Velini, WindowOfTheTestProgram) {
   EXPECT_DOUBLE_EQ(s->core.device_scale, 799.0 / 2969.0);
   EXPECT_DOUBLE_EQ(s->core.win_scales[0], 799.0 / 2969.0);
   EXPECT_EQ(s->core.win_pages[0][0], 2969);
+}
+
+TEST(Erase, ClearsWithTheBackgroundAndKeepsTheCurrentColour) {
+  program_settings();
+  velini();
+  VelState* s = qqgglb();
+  ASSERT_EQ(s->core.level, 1);
+  const int orange = 0x010080FF;
+  qqsclr(s, orange);
+  erase();
+  EXPECT_EQ(s->draw.current_colour, orange);
+  EXPECT_EQ(s->window.win_state->data->colour, velmor::win::RGB(255, 128, 0));
+
+  // A second plot on a different background is erased by velini, which
+  // leaves the foreground current.
+  s->core.protocol_mode = 0;
+  s->core.finish_mode = 3;  // close without waiting
+  velfin();
+  scrmod("erase");
+  velini();
+  ASSERT_GT(s->core.color_depth, 8);
+  EXPECT_EQ(s->draw.current_colour, s->draw.fore_colour);
 }
 
 TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
