@@ -1,7 +1,10 @@
 // Lookups shared by the window device's files: its records in the state
 // record, which windows are open, and small window chores.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "lib/core/state.h"
 #include "lib/window/window_internal.h"
@@ -42,6 +45,12 @@ void qqwtitle(win::HWND hwnd, const char* format, int number, int extra) {
   char title[96];
   std::snprintf(title, sizeof title, format, number, extra);
   win::SetWindowTextA(hwnd, title);
+}
+
+int qqwsum(int a, int b) {
+  const std::int64_t v = static_cast<std::int64_t>(a) + b;
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 void qqwblit(WindowData* d, int i) {

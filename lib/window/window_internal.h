@@ -60,6 +60,10 @@ bool qqwpalettemodel(const WindowData* d);
 // optional second number).
 void qqwtitle(velmor::win::HWND hwnd, const char* format, int number, int extra = 0);
 
+// a + b, held within the 32-bit range: window and rectangle extents come
+// from callers and may lie near its ends.
+int qqwsum(int a, int b);
+
 // Copies the memory bitmap of window index i to its window (store mode).
 void qqwblit(WindowData* d, int i);
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ TEST_F(WindowTest, GivenGeometryGivesTheUsableSizeAndAWorkingTitle) {
   EXPECT_FALSE(win::desktop::close_enabled(d()->hwnd));
   EXPECT_EQ(g()->clip_right, 799);
   EXPECT_EQ(g()->clip_bottom, 599);
+}
+
+// The outer frame around a client size at the top of the integer range must
+// not overflow; the window system bounds the window it makes.
+TEST_F(WindowTest, LargestGivenSizeOpensABoundedWindow) {
+  open(32, kNoStore, 1, INT_MAX, INT_MAX);
+  ASSERT_NE(d()->hwnd, nullptr);
+  EXPECT_GT(out.usable_w, 1);
+  EXPECT_LT(out.usable_w, INT_MAX);
+  EXPECT_LT(out.usable_h, INT_MAX);
 }
 
 TEST_F(WindowTest, NoStoreModeDrawsOnTheWindowBeforeAnyMessageIsPumped) {
