@@ -30,8 +30,11 @@ struct Frame {
 
 // Whether every ring lies inside the clipping window. An inward frame needs
 // its outer rectangle inside, and may be at most half as thick as it is
-// wide and high, so that no ring passes the opposite side.
+// wide and high, so that no ring passes the opposite side. A frame without
+// a positive width and height reaches back past its corner, where the edge
+// tests below do not bound it.
 bool inside_clip(const DrawState& d, const Frame& f) {
+  if (f.w < 1 || f.h < 1) return false;
   Wide m = 0;
   if (f.t > 0) {
     m = f.t - 1;

@@ -45,8 +45,9 @@ TEST_F(Frame, RotatedOrCutFramesAreDrawnThroughThePipeline) {
   EXPECT_EQ(commands(), "M0,10 D14,10 D14,19 D0,19");
 }
 
-// However thick or far away, a frame draws only rings that can be seen, and
-// nothing lands outside the clipping window.
+// However thick or far away, and whatever the sign of its size, a frame
+// draws only rings that can be seen, and nothing lands outside the clipping
+// window.
 TEST_F(Frame, HugeFramesStayInsideTheWindowAndEnd) {
   set_clip(0, 0, 100, 100);
   const struct {
@@ -57,6 +58,8 @@ TEST_F(Frame, HugeFramesStayInsideTheWindowAndEnd) {
       {10, 10, 50, 40, 2000000000, 30.0},  {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MIN, 0.0},
       {INT_MIN, 0, INT_MAX, 5, INT_MAX, 45.0}, {-1, 10, 20, 10, -3, 0.0},
       {10, 10, 50, 40, 2000000000, NAN},
+      {150, 10, -100, 40, 1, 0.0},         {101, 10, 0, 40, 1, 0.0},
+      {10, 150, 40, -100, 2, 0.0},         {10, 10, INT_MIN, 40, 1, 0.0},
   };
   for (const auto& c : cases) {
     log.clear();
