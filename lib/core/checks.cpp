@@ -8,14 +8,6 @@ namespace {
 
 constexpr int kKeyLen = 4;
 
-// The first four characters of a text, upper case, padded with blanks.
-void key_of(const char* text, char key[kKeyLen + 1]) {
-  const int n = qqcopy(key, text, kKeyLen);
-  upstr(key);
-  for (int i = n; i < kKeyLen; ++i) key[i] = ' ';
-  key[kKeyLen] = '\0';
-}
-
 bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
@@ -29,7 +21,7 @@ int jqqval(VelState* s, int value, int minimum, int maximum) {
 
 int jqqind(VelState* s, const char* list, int count, const char* keyword) {
   char key[kKeyLen + 1];
-  key_of(keyword, key);
+  qqkey(keyword, key);
   const int list_len = list != nullptr ? static_cast<int>(std::strlen(list)) : 0;
   for (int i = 1; i <= count; ++i) {
     const int at = (i - 1) * (kKeyLen + 1);

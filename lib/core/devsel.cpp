@@ -28,14 +28,6 @@ constexpr DeviceKeyword kDevices[] = {
 };
 constexpr int kDeviceCount = sizeof(kDevices) / sizeof(kDevices[0]);
 
-// The keyword as the table compares it: four characters, upper case, blank-padded.
-void device_key(const char* keyword, char key[5]) {
-  const int n = qqcopy(key, keyword, 4);
-  upstr(key);
-  for (int i = n; i < 4; ++i) key[i] = ' ';
-  key[4] = '\0';
-}
-
 // "MET1" to "MET9" all select the full-screen window.
 bool met_keyword(const char key[5]) {
   return std::strcmp(key, "MET1") >= 0 && std::strcmp(key, "MET9") <= 0;
@@ -43,7 +35,7 @@ bool met_keyword(const char key[5]) {
 
 int device_code(VelState* s, const char* keyword) {
   char key[5];
-  device_key(keyword, key);
+  qqkey(keyword, key);
   if (met_keyword(key)) return 80;
   for (const DeviceKeyword& d : kDevices) {
     if (std::strcmp(d.key, key) == 0) return d.code;

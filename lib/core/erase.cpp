@@ -1,6 +1,7 @@
 // Clearing the page of the open device.
 #include "lib/core/level.h"
 #include "lib/core/state.h"
+#include "lib/core/velini.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
@@ -10,8 +11,7 @@ void erase(void) {
   VelState* s = jqqlev(1, 3, "erase");
   if (s == nullptr) return;
   qqstrk(s);
-  // Only the window device is built; other devices have nothing to clear.
-  if (s->core.device > 100) return;
+  if (!window_device(s->core)) return;
   // Selecting the background replaces the current colour, so keep it first.
   const int colour = s->draw.current_colour;
   qqsclr(s, 0);

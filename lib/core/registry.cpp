@@ -75,17 +75,13 @@ VelState* get_or_create(int* status) {
   *status = 1;
   if (ithrini.load() == 1) {
     int slot = own_slot();
-    if (slot >= 0) {
-      VelState* s = pp_velmor.load()[slot].load();
-      if (s != nullptr) return s;
-    } else {
-      slot = claim_slot();
-      if (slot < 0) qqfatal(">>>> Too many threads!");
-    }
-    VelState* s = new_record();
-    pp_velmor.load()[slot].store(s);
+    if (slot < 0) slot = claim_slot();
+    if (slot < 0) qqfatal(">>>> Too many threads!");
+    std::atomic<VelState*>& record = pp_velmor.load()[slot];
+    if (VelState* s = record.load()) return s;
+    record.store(new_record());
     *status = 0;
-    return s;
+    return record.load();
   }
   if (p_velmor != nullptr) return p_velmor;
   p_velmor = new_record();

@@ -21,7 +21,7 @@ void core_defaults(VelState* s) {
   c.protocol_mode = 1;
   // Drawing goes into the library's own window.
   c.widget_mode = 0;
-  if (c.device <= 100 && s->window.win_state != nullptr) qqwext(s, 0, 0);
+  if (window_device(c) && s->window.win_state != nullptr) qqwext(s, 0, 0);
 }
 
 void draw_defaults(VelState* s) {

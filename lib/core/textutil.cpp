@@ -27,6 +27,13 @@ int trmlen(const char* text) {
   return n;
 }
 
+void qqkey(const char* keyword, char key[5]) {
+  const int n = qqcopy(key, keyword, 4);
+  upstr(key);
+  for (int i = n; i < 4; ++i) key[i] = ' ';
+  key[4] = '\0';
+}
+
 int dsblnk(char* text, int n) {
   if (text == nullptr) return 0;
   int out = 0;

@@ -61,8 +61,7 @@ void velfin(void) {
   if (s == nullptr) return;
   CoreState& c = s->core;
   qqstrk(s);
-  // Only the window device is built: other codes have no file to close.
-  if (c.device <= 100) qqwfin(s, finish_code(c));
+  if (window_device(c)) qqwfin(s, finish_code(c));
   c.level = 0;
   c.finished = 1;
   protocol(s, 0);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kCodeCallbackLanguage = 31;
 
-bool window_device(const CoreState& c) { return c.device <= 100; }
-
 void set_callback_language(VelState* s, int language) {
   s->core.callback_language = static_cast<std::uint8_t>(language != 0 ? 1 : 0);
   if (window_device(s->core) && s->window.win_state != nullptr) {
