@@ -29,6 +29,8 @@ class WindowTest : public ::testing::Test {
   VelState* s = nullptr;
   Opened out{};
   bool configured = false;  // the off-screen desktop is set up already
+  double page_w = 2969.0;   // page size in plot units as the window sees it
+  double page_h = 2099.0;
 
   // A window of the given geometry (win_mode 1) or the default one
   // (win_mode 0) on a 1920 x 1080 desktop of `bits` colour bits.
@@ -41,7 +43,7 @@ class WindowTest : public ::testing::Test {
     s = qqsglb(0, &status);
     ASSERT_NE(s, nullptr);
     out = Opened{50, 50, w, h, 0, 0, 0};
-    qqwini(s, device, 2969.0, 2099.0, win_mode, &out.x, &out.y, &out.w, &out.h, &out.depth, 0,
+    qqwini(s, device, page_w, page_h, win_mode, &out.x, &out.y, &out.w, &out.h, &out.depth, 0,
            &out.usable_w, &out.usable_h, x11mod, kReverse);
   }
 

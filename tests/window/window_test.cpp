@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/core/convert.h"
 #include "tests/window/window_fixture.h"
 #include "velmor.h"
 
@@ -24,6 +25,46 @@ TEST_F(WindowTest, DefaultSizeOfDevice72SitsAtTheLowerRightOfTheDesktop) {
   EXPECT_EQ(out.y, 1080 - 905 - fy);
   EXPECT_EQ(out.usable_w, 1280);
   EXPECT_EQ(out.usable_h, 905);
+}
+
+// Default place of every window device on a 1920 x 1080 desktop (1280 x 905
+// for the landscape page), and the nearly full-screen size of device 80.
+TEST_F(WindowTest, DefaultPlaceAndSizeOfEachDevice) {
+  const int c = win::GetSystemMetrics(win::SM_CYCAPTION);
+  const int fx = win::GetSystemMetrics(win::SM_CXFRAME);
+  const int fy = win::GetSystemMetrics(win::SM_CYFRAME);
+  const int top = c + fy - 1;
+  const int full_w = 1920 - 2 * fx;
+  const int full_h = 1080 - c - 2 * fy + 1;
+  const int full_landscape_h = jqqrnd(full_w / (2969.0 / 2099.0));
+  const int full_portrait_w = jqqrnd(full_h * 2099.0 / 2969.0);
+  struct Case {
+    int device;
+    bool portrait;
+    int x, y, w, h;
+  } cases[] = {
+      {73, false, 1920 - 1280 - fx, top, 1280, 905},
+      {74, false, fx, top, 1280, 905},
+      {75, false, fx, 1080 - 905 - fy, 1280, 905},
+      {76, false, 320, 87 + c / 2, 1280, 905},
+      {77, false, fx + 120, top + 67, 1280, 905},
+      {78, false, fx + 240, top + 135, 1280, 905},
+      {79, false, fx + 360, top + 202, 1280, 905},
+      // Taller than the desktop: raised to the top edge.
+      {80, false, fx, top, full_w, full_landscape_h},
+      {72, true, 1920 - 509 - fx, 1080 - 720 - fy, 509, 720},
+      {80, true, 1920 - full_portrait_w - fx, 1080 - full_h - fy, full_portrait_w, full_h},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.device);
+    page_w = k.portrait ? 2099.0 : 2969.0;
+    page_h = k.portrait ? 2969.0 : 2099.0;
+    open(32, kNoStore, /*win_mode=*/0, 0, 0, k.device);
+    EXPECT_EQ(out.x, k.x);
+    EXPECT_EQ(out.y, k.y);
+    EXPECT_EQ(out.w, k.w);
+    EXPECT_EQ(out.h, k.h);
+  }
 }
 
 TEST_F(WindowTest, GivenGeometryGivesTheUsableSizeAndAWorkingTitle) {
