@@ -87,9 +87,11 @@ TEST(Velini, AutoScreenModeIsWhiteOnlyForPageDevicesAndNoreverseIsBlack) {
 
 TEST(Velini, SettingBeforeVeliniIsStoredThenReset) {
   CaptureStdout();
-  VelState* s = chkini("hsymbl");
-  s->draw.symbol_height = 24;
+  hsymbl(24);
   EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in hsymbl!   (   0)\n");
+  VelState* s = qqgglb();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->draw.symbol_height, 24);
   velini();
   EXPECT_EQ(s->draw.symbol_height, 36);
   EXPECT_EQ(s->core.warning_count, 0);
