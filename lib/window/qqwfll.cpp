@@ -1,9 +1,7 @@
 // Filled areas on the current surface: rectangles, the whole client area,
 // and polygons collected vertex by vertex.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 #include "lib/core/state.h"
 #include "lib/window/window.h"
@@ -16,12 +14,6 @@ namespace {
 // More vertices than any polygon of the library needs; a larger request is
 // treated like one whose room cannot be had.
 constexpr int kMaxPolygonVertices = 1 << 20;
-
-win::LONG clamp_sum(int origin, int extent) {
-  const std::int64_t v = static_cast<std::int64_t>(origin) + extent;
-  return static_cast<win::LONG>(std::clamp<std::int64_t>(
-      v, std::numeric_limits<win::LONG>::min(), std::numeric_limits<win::LONG>::max()));
-}
 
 // The vertices live in malloc'd memory that is only ever used as points.
 win::POINT* vertices(WindowData* d) {
@@ -60,11 +52,10 @@ void fill_polygon(VelState* s, WindowData* d) {
 }  // namespace
 
 void qqwfll(VelState* s, int x, int y, int w, int h, int value) {
-  if (qqwsurface(s) == nullptr) return;
   qqwclr(s, value);
   WindowData* d = qqwsurface(s);
   if (d == nullptr) return;
-  const win::RECT r{x, y, clamp_sum(x, w), clamp_sum(y, h)};
+  const win::RECT r{x, y, qqwsum(x, w), qqwsum(y, h)};
   win::HBRUSH brush = win::CreateSolidBrush(d->colour);
   win::FillRect(d->dc, &r, brush);
   win::DeleteObject(brush);

@@ -54,11 +54,6 @@ void default_place(const WindowGlobals* g, const Frame& f, int device, int w, in
   *y = std::max(*y, top);
 }
 
-// A second opening of the same window replaces the old one.
-void drop_old_window(WindowGlobals* g, int i) {
-  if (qqwisopen(g->data, i)) qqwclose1(g, i);
-}
-
 void measure_client(WindowGlobals* g, int i, int* usable_w, int* usable_h) {
   WindowData* d = g->data;
   win::RECT r{0, 0, 0, 0};
@@ -86,7 +81,7 @@ void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode,
   const int i = d->device_window - 1;
   const int before = d->current;
   d->current = i;
-  drop_old_window(g, i);
+  qqwclose1(g, i);  // a second opening of the same window replaces the old one
 
   d->window_state[i] = kWindowOpen;
   if (before != i && qqwisopen(d, before)) qqwtitle(d->hwnds[before], "VELMOR %d", before + 1);
