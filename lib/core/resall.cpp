@@ -33,6 +33,7 @@ void draw_defaults(VelState* s) {
   d.clip_xmax = s->core.nxpage;
   d.clip_ymax = s->core.nypage;
   d.line_offset = 0.0;
+  d.line_type = 0;
   d.frame = 1;
   d.frmclr = -1;
   d.symbol_height = jqquni(s, 36);

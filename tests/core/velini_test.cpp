@@ -224,6 +224,7 @@ TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
   s->core.protocol_mode = 0;
   s->core.finish_mode = 3;  // close without waiting
   s->draw.frmclr = 5;
+  dot();
   velfin();
   ASSERT_EQ(s->core.level, 0);
 
@@ -237,6 +238,8 @@ TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
   EXPECT_EQ(s->core.window_args[2], 800);
   EXPECT_EQ(s->core.finish_mode, 0);
   EXPECT_EQ(s->draw.frmclr, -1);
+  EXPECT_EQ(s->draw.pattern_len, 1);
+  EXPECT_EQ(s->draw.line_type, 0);
   EXPECT_DOUBLE_EQ(s->core.device_scale, 799.0 / 2969.0);
   EXPECT_EQ(s->core.finished, 0);
 }
