@@ -26,9 +26,7 @@ int region(double v, int lo, int hi) {
 
 int jqqclp(const VelState* s, double x, double y) {
   const DrawState& d = s->draw;
-  if (x < d.clip_xmin - kTolerance || x > d.clip_xmax + kTolerance) return 1;
-  if (y < d.clip_ymin - kTolerance || y > d.clip_ymax + kTolerance) return 1;
-  return 0;
+  return region(x, d.clip_xmin, d.clip_xmax) != 2 || region(y, d.clip_ymin, d.clip_ymax) != 2;
 }
 
 int chkval(double x, double y, int* rx, int* ry, int xmin, int ymin, int xmax, int ymax) {
