@@ -26,7 +26,6 @@ constexpr DeviceKeyword kDevices[] = {
     {"GIF ", 607}, {"JAVA", 701}, {"WMF ", 221}, {"PDF ", 511}, {"EPS ", 503},
     {"PS  ", 504}, {"SVG ", 801},
 };
-constexpr int kDeviceCount = sizeof(kDevices) / sizeof(kDevices[0]);
 
 // "MET1" to "MET9" all select the full-screen window.
 bool met_keyword(const char key[5]) {
