@@ -3,7 +3,6 @@
 // rectangle; input comes back as display events.
 #include <sys/select.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -38,6 +37,31 @@ struct XWindowInfo {
   bool first_exposure_due = false;  // mapped, its first exposure not seen yet
 };
 
+// The virtual key of a character key names the key, not its character: it
+// comes from the key's keysym without modifiers, so a shifted 5 is the key
+// 5 and no punctuation key can read as an arrow key. Punctuation keys get
+// their usual US-layout codes; keys without one get 0.
+int virtual_key_of(KeySym base) {
+  if (base >= XK_a && base <= XK_z) return static_cast<int>('A' + (base - XK_a));
+  if (base >= XK_A && base <= XK_Z) return static_cast<int>(base);
+  if (base >= XK_0 && base <= XK_9) return static_cast<int>(base);
+  switch (base) {
+    case XK_space: return 0x20;
+    case XK_semicolon: return 0xBA;
+    case XK_equal: return 0xBB;
+    case XK_comma: return 0xBC;
+    case XK_minus: return 0xBD;
+    case XK_period: return 0xBE;
+    case XK_slash: return 0xBF;
+    case XK_grave: return 0xC0;
+    case XK_bracketleft: return 0xDB;
+    case XK_backslash: return 0xDC;
+    case XK_bracketright: return 0xDD;
+    case XK_apostrophe: return 0xDE;
+    default: return 0;
+  }
+}
+
 // Virtual key and character of a key event; false for keys that give
 // neither (modifier keys and the like).
 bool translate_key(XKeyEvent& key, int& virtual_key, int& character) {
@@ -57,9 +81,8 @@ bool translate_key(XKeyEvent& key, int& virtual_key, int& character) {
     default: break;
   }
   if (n != 1) return false;
-  auto c = static_cast<unsigned char>(text[0]);
-  character = c;
-  virtual_key = std::isalpha(c) ? std::toupper(c) : c;
+  character = static_cast<unsigned char>(text[0]);
+  virtual_key = virtual_key_of(XLookupKeysym(&key, 0));
   return true;
 }
 

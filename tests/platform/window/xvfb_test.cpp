@@ -120,10 +120,11 @@ void send_button(::Display* dpy, ::Window w, int type, unsigned button, int x, i
   send_to(dpy, w, e, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
 }
 
-void send_key(::Display* dpy, ::Window w, KeySym sym) {
+void send_key(::Display* dpy, ::Window w, KeySym sym, unsigned state = 0) {
   XEvent e{};
   e.xkey.type = KeyPress;
   e.xkey.window = w;
+  e.xkey.state = state;
   e.xkey.keycode = XKeysymToKeycode(dpy, sym);
   e.xkey.same_screen = True;
   send_to(dpy, w, e, KeyPressMask);
@@ -198,6 +199,8 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   send_key(probe, xw, XK_Return);
   send_key(probe, xw, XK_Left);
   send_key(probe, xw, XK_q);
+  send_key(probe, xw, XK_5, ShiftMask);  // '%', whose code is that of the left arrow
+  send_key(probe, xw, XK_comma);
   send_marker_click(probe, xw);
   ASSERT_TRUE(pump_until([] { return contains(WM_LBUTTONDOWN); }));
   const MSG* right = find_seen(WM_RBUTTONUP);
@@ -209,7 +212,8 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
     if (m.message == WM_KEYDOWN || m.message == WM_CHAR) keys.emplace_back(m.message, m.wParam);
   const std::vector<std::pair<UINT, WPARAM>> expected_keys = {
       {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 13}, {WM_KEYDOWN, VK_LEFT}, {WM_KEYDOWN, 'Q'},
-      {WM_CHAR, 'q'}};
+      {WM_CHAR, 'q'},          {WM_KEYDOWN, '5'},  {WM_CHAR, '%'},      {WM_KEYDOWN, 0xBC},
+      {WM_CHAR, ','}};
   EXPECT_EQ(keys, expected_keys);
 
   // Close greyed: the close box does nothing.
