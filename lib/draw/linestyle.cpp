@@ -47,6 +47,10 @@ int jqqoff(int pass) { return pass % 2 == 0 ? pass / 2 : -((pass - 1) / 2); }
 
 void qqlpat(VelState* s, const int* lengths, int n) {
   if (jqqval(s, n, 1, kPatternMax) != 0) return;
+  if (lengths == nullptr) {  // a caller's missing array: nothing to copy
+    warnin(s, 2);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     if (jqqval(s, lengths[i], 1, 0) != 0) return;
   }

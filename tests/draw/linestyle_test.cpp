@@ -116,6 +116,7 @@ TEST_F(LineStyle, BadPatternsWarnOnceAndChangeNothing) {
   } cases[] = {
       {[](const int* p) { myline(p, 11); }, "Incorrect parameter in myline!   (  11)"},
       {[](const int*) { myline(nullptr, 0); }, "Incorrect parameter in myline!   (   0)"},
+      {[](const int*) { myline(nullptr, 2); }, "Incorrect parameter in myline!\n"},
       {[](const int*) { lintyp(8); }, "Incorrect parameter in lintyp!   (   8)"},
       {[](const int*) { lintyp(-1); }, "Incorrect parameter in lintyp!   (  -1)"},
   };
