@@ -11,10 +11,10 @@
 #include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "lib/core/convert.h"
+#include "platform/text/text_paint.h"
 
 namespace velmor::win::text {
 namespace {
@@ -174,15 +174,15 @@ SharedFace::Sized* activate(SharedFace& f, const Rendition& r) {
 }
 
 int hinted_advance(SharedFace& f, SharedFace::Sized& sized, const Rendition& r, FT_UInt glyph) {
-  std::int32_t* slot = glyph < sized.advances.size() ? &sized.advances[glyph] : nullptr;
-  if (!slot || *slot < 0) {
-    int advance = 0;
+  const bool cached = glyph < sized.advances.size();
+  int advance = cached ? sized.advances[glyph] : -1;
+  if (advance < 0) {
+    advance = 0;
     if (FT_Load_Glyph(f.face, glyph, kLoadFlags) == 0)
       advance = static_cast<int>(std::max<FT_Pos>((f.face->glyph->advance.x + 63) >> 6, 0));
-    if (!slot) return advance + (r.embolden ? 1 : 0);
-    *slot = advance;
+    if (cached) sized.advances[glyph] = advance;
   }
-  return *slot + (r.embolden ? 1 : 0);
+  return advance + (r.embolden ? 1 : 0);
 }
 
 std::uint64_t glyph_key(const Rendition& r, int escapement, FT_UInt glyph) {
@@ -194,20 +194,11 @@ std::uint64_t glyph_key(const Rendition& r, int escapement, FT_UInt glyph) {
 }
 
 // A rotation by `escapement` tenths of a degree counter-clockwise, in the
-// font's y-up space; quarter turns are exact.
+// font's y-up space, from the same direction the pen advances along (so
+// quarter turns are exact here too).
 FT_Matrix rotation(int escapement) {
-  FT_Fixed c = 0x10000, s = 0;
-  switch (escapement) {
-    case 0: break;
-    case 900: c = 0; s = 0x10000; break;
-    case 1800: c = -0x10000; s = 0; break;
-    case 2700: c = 0; s = -0x10000; break;
-    default: {
-      double a = escapement * (3.14159265358979323846 / 1800.0);
-      c = nintqq(std::cos(a) * 65536.0);
-      s = nintqq(std::sin(a) * 65536.0);
-    }
-  }
+  const Direction d = direction_of(escapement);
+  const FT_Fixed c = nintqq(d.cos * 65536.0), s = nintqq(d.sin * 65536.0);
   return FT_Matrix{c, -s, s, c};
 }
 

@@ -46,10 +46,6 @@ text::SharedFacePtr open_best_face(const text::FaceRequest& request) {
   return nullptr;
 }
 
-int scale(int units, int ppem, int units_per_em) {
-  return nintqq(static_cast<double>(units) * ppem / units_per_em);
-}
-
 // The horizontal size: the em height, or the one that makes the average
 // character width the requested lfWidth.
 int x_ppem_for(const text::SharedFace& face, int ppem, LONG lf_width) {
@@ -72,8 +68,8 @@ TEXTMETRICA text_metrics_of(const FontObject& f, int weight) {
   tm.tmDescent = m.descent;
   tm.tmInternalLeading = m.internal_leading;
   tm.tmExternalLeading = m.external_leading;
-  tm.tmAveCharWidth = facts.avg_char_width > 0 ? scale(facts.avg_char_width, x_ppem, upem) : (x_ppem + 1) / 2;
-  tm.tmMaxCharWidth = scale(facts.max_advance, x_ppem, upem) + bold_extra;
+  tm.tmAveCharWidth = facts.avg_char_width > 0 ? text::scale_units(facts.avg_char_width, x_ppem, upem) : (x_ppem + 1) / 2;
+  tm.tmMaxCharWidth = text::scale_units(facts.max_advance, x_ppem, upem) + bold_extra;
   tm.tmWeight = f.rendition.embolden ? weight : facts.weight;
   tm.tmOverhang = 0;
   tm.tmDigitizedAspectX = 96;

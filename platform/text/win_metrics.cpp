@@ -7,11 +7,6 @@
 namespace velmor::win::text {
 namespace {
 
-// Font units to pixels at ppem, rounded to the nearest pixel.
-int scale(int units, int ppem, int units_per_em) {
-  return nintqq(static_cast<double>(units) * ppem / units_per_em);
-}
-
 struct Extent {
   int ascent;  // font units above the base line
   int descent;  // font units below it (positive)
@@ -27,7 +22,7 @@ Extent design_extent(const FaceTables& t) {
 // Largest ppem whose rounded cell does not exceed the requested height.
 int ppem_for_cell(int cell, int units, int units_per_em) {
   int ppem = nintqq(static_cast<double>(units_per_em) * cell / units);
-  while (ppem > 1 && scale(units, ppem, units_per_em) > cell) --ppem;
+  while (ppem > 1 && scale_units(units, ppem, units_per_em) > cell) --ppem;
   return std::max(ppem, 1);
 }
 
@@ -52,6 +47,10 @@ const VdmxRecord* vdmx_for_ppem(const std::vector<VdmxRecord>& records, int ppem
 
 }  // namespace
 
+int scale_units(int units, int ppem, int units_per_em) {
+  return nintqq(static_cast<double>(units) * ppem / units_per_em);
+}
+
 WinMetrics compute_win_metrics(const FaceTables& t, int lf_height) {
   const Extent e = design_extent(t);
   const int units = std::max(e.ascent + e.descent, 1);
@@ -73,14 +72,14 @@ WinMetrics compute_win_metrics(const FaceTables& t, int lf_height) {
   } else {
     // The cell is the rounded design extent; the descent takes what the
     // rounded ascent leaves, so the cell never exceeds what the size allows.
-    int cell = scale(units, m.ppem, upem);
-    m.ascent = scale(e.ascent, m.ppem, upem);
+    int cell = scale_units(units, m.ppem, upem);
+    m.ascent = scale_units(e.ascent, m.ppem, upem);
     m.descent = std::max(cell - m.ascent, 0);
   }
   m.height = m.ascent + m.descent;
-  m.internal_leading = scale(units - upem, m.ppem, upem);
+  m.internal_leading = scale_units(units - upem, m.ppem, upem);
   int gap = t.hhea_line_gap - (units - (t.hhea_ascender - t.hhea_descender));
-  m.external_leading = std::max(0, scale(gap, m.ppem, upem));
+  m.external_leading = std::max(0, scale_units(gap, m.ppem, upem));
   return m;
 }
 

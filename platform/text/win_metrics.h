@@ -42,6 +42,9 @@ struct WinMetrics {
 // must have units_per_em > 0.
 WinMetrics compute_win_metrics(const FaceTables& tables, int lf_height);
 
+// Font units to pixels at ppem, rounded to the nearest pixel.
+int scale_units(int units, int ppem, int units_per_em);
+
 // The records of the VDMX group that serves a 1:1 aspect ratio, from the raw
 // table; empty when there is none or the table is malformed.
 std::vector<VdmxRecord> parse_vdmx(const std::uint8_t* data, std::size_t size);
