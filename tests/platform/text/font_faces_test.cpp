@@ -67,6 +67,15 @@ TEST(FontFaces, MissingStylesAreSynthesised) {
   ASSERT_TRUE(canvas.use("Tahoma", 16, 0, 0, 1));
   EXPECT_TRUE(object_of(canvas.fonts.back()).rendition.oblique);
   EXPECT_NE(canvas.metrics().tmItalic, 0);
+
+  // Symbol has no bold file: the regular face is thickened, reports the
+  // weight asked for, and each character advances one pixel further.
+  ASSERT_TRUE(canvas.use("Symbol", 20));
+  const int regular = canvas.extent("abc");
+  ASSERT_TRUE(canvas.use("Symbol", 20, 0, FW_BOLD));
+  EXPECT_TRUE(object_of(canvas.fonts.back()).rendition.embolden);
+  EXPECT_EQ(canvas.metrics().tmWeight, FW_BOLD);
+  EXPECT_EQ(canvas.extent("abc"), regular + 3);
 }
 
 TEST(FontFaces, UnknownOrEmptyNamesGetASubstitute) {
