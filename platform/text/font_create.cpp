@@ -68,7 +68,8 @@ TEXTMETRICA text_metrics_of(const FontObject& f, int weight) {
   tm.tmDescent = m.descent;
   tm.tmInternalLeading = m.internal_leading;
   tm.tmExternalLeading = m.external_leading;
-  tm.tmAveCharWidth = facts.avg_char_width > 0 ? text::scale_units(facts.avg_char_width, x_ppem, upem) : (x_ppem + 1) / 2;
+  tm.tmAveCharWidth = facts.avg_char_width > 0 ? text::scale_units(facts.avg_char_width, x_ppem, upem)
+                                                : (x_ppem + 1) / 2;
   tm.tmMaxCharWidth = text::scale_units(facts.max_advance, x_ppem, upem) + bold_extra;
   tm.tmWeight = f.rendition.embolden ? weight : facts.weight;
   tm.tmOverhang = 0;
