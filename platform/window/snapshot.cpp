@@ -39,7 +39,8 @@ namespace {
 std::string numbered_path(const std::string& path, int number) {
   std::size_t slash = path.find_last_of('/');
   std::size_t dot = path.find_last_of('.');
-  std::string suffix = "-" + std::to_string(number);
+  std::string suffix(1, '-');
+  suffix += std::to_string(number);
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
       dot == (slash == std::string::npos ? 0 : slash + 1))
     return path + suffix + ".png";
