@@ -1,20 +1,12 @@
-// The one conversion from double to integer used wherever a coordinate or a
-// computed value becomes a pixel or an integer position. Defined for every
-// input: NaN gives 0, values beyond the 32-bit range saturate at its ends.
+// Conversions of the library that depend on its settings, on top of the
+// shared double-to-integer conversion.
 #pragma once
 
 #include <cstdint>
 
+#include "common/convert.h"
+
 struct VelState;
-
-// Truncation toward zero, saturating.
-std::int32_t jqqint(double v);
-
-// trunc(v + 0.5): the library's rounding to pixels and plot positions.
-std::int32_t jqqrnd(double v);
-
-// Nearest integer, halves away from zero, saturating.
-std::int32_t nintqq(double v);
 
 // A length given at scale factor 1 in the current scale: trunc(n / scale + 0.5).
 std::int32_t jqquni(const VelState* s, std::int32_t n);

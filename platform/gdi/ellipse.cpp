@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdi/line.h"
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 #include "platform/text/text_paint.h"
 
 namespace velmor::win::text {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 #include "platform/text/font_match.h"
 #include "platform/text/font_object.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 #include "platform/text/codepage.h"
 #include "platform/text/font_object.h"
 #include "platform/text/text_paint.h"

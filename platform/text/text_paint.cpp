@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 
 namespace velmor::win::text {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lib/core/convert.h"
+#include "common/convert.h"
 
 namespace velmor::win::text {
 namespace {
