@@ -50,6 +50,16 @@ VELMOR_API int intrgb(double red, double green, double blue);
 VELMOR_API void hsymbl(int nhsym);
 VELMOR_API void symbol(int nsym, int nx, int ny);
 
+/* ---- texts and fonts ---- */
+
+/* ---- axis systems, axes and number labels ---- */
+
+/* ---- curves and the title ---- */
+
+/* ---- legend ---- */
+
+/* ---- threads ---- */
+
 /* ---- by-reference entry points ---- */
 VELMOR_API void metafl_(const char* cdev, int len);
 VELMOR_API void window_(const int* nx, const int* ny, const int* nw, const int* nh);
@@ -63,6 +73,18 @@ VELMOR_API void winupd_(void);
 VELMOR_API void color_(const char* cname, int len);
 VELMOR_API void setrgb_(const double* red, const double* green, const double* blue);
 VELMOR_API void hsymbl_(const int* nhsym);
+
+/* by reference: lines, line styles, colours, symbols, version */
+
+/* by reference: texts and fonts */
+
+/* by reference: axis systems, axes and number labels */
+
+/* by reference: curves and the title */
+
+/* by reference: legend */
+
+/* by reference: threads */
 
 #ifdef __cplusplus
 }

@@ -2,9 +2,12 @@
 // per velini, after the device is open.
 #include <cstdio>
 
+#include "lib/axes/axes.h"
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
 #include "lib/core/velini.h"
+#include "lib/legend/legend.h"
+#include "lib/text/text.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -48,5 +51,7 @@ void draw_defaults(VelState* s) {
 void resall(VelState* s) {
   core_defaults(s);
   draw_defaults(s);
-  // Text, axis and legend defaults are added here.
+  text_defaults(s);
+  axes_defaults(s);
+  legend_defaults(s);
 }

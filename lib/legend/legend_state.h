@@ -1,6 +1,8 @@
 // Fields of the state record owned by the legend.
 #pragma once
 
+#include <cstdint>
+
 struct LegendState {
-  int reserved;
+  std::int32_t reserved;
 };

@@ -5,9 +5,46 @@
 
 inline constexpr int kWinFontNameMax = 79;
 inline constexpr int kWinCharWidths = 231;
+inline constexpr int kTextCodes = 256;
+// Alphabets of a vector font are numbered 1..6; index 0 of the per-alphabet
+// arrays is unused so that the numbers index them directly.
+inline constexpr int kAlphabets = 6;
 
 struct TextState {
+  // ---- text settings and the working fields of one text ----
+  std::int32_t height;
+  std::int32_t angle;
+  double angle_sin;
+  double angle_cos;
+  std::int32_t chacod;
+  double linesp;
   std::int32_t font_kind;
   char win_font_name[kWinFontNameMax + 1];
+  std::int32_t code_buf[kTextCodes];
+  double text_pen_x;
+  double text_pen_y;
+  double char_gap;
+  std::int32_t measure_only;
+
+  // ---- vector fonts ----
+  std::int32_t vec_font;
+  std::int32_t alphabet;
+  std::int32_t base_alphabet;
+  const std::int16_t* alph_coords[kAlphabets + 1];
+  const std::int16_t* alph_index[kAlphabets + 1];
+  std::int32_t alph_index_len[kAlphabets + 1];  // words, for bounded record walks
+  std::int16_t alph_packed[kAlphabets + 1];
+  std::int32_t alph_maxglyph[kAlphabets + 1];
+  std::int32_t alph_ref_w[kAlphabets + 1];
+  std::int32_t alph_ref_h[kAlphabets + 1];
+  double alph_spacing[kAlphabets + 1];
+  std::int32_t alph_first[kAlphabets + 1];
+  std::int32_t alph_count;
+  std::int32_t blank_width;
+  double glyph_xscale;
+  double glyph_yscale;
+  std::int32_t alph_loaded;
+
+  // ---- window fonts ----
   std::int16_t win_char_width[kWinCharWidths];
 };

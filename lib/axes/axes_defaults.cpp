@@ -1,0 +1,6 @@
+// Defaults of the axis settings, restored at every velini.
+#include "lib/axes/axes.h"
+
+#include "lib/core/state.h"
+
+void axes_defaults(VelState*) {}
