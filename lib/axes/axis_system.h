@@ -1,0 +1,18 @@
+// The user-to-plot transform of the current axis system and the clipping
+// to its inside, as the drawing routines in user coordinates use them.
+#pragma once
+
+struct VelState;
+
+// User (x, y) to plot coordinates, each limited to +-1 000 000 plot units.
+// qqpos2 serves single points and segments, qqrel2 curves; they agree for
+// the linear axis systems of this library.
+void qqpos2(const VelState* s, double x, double y, double* px, double* py);
+void qqrel2(const VelState* s, double x, double y, double* px, double* py);
+
+// sclpax(s, 0) narrows the clipping window to the axis window before
+// drawing from user coordinates; sclpax(s, 1) restores it afterwards.
+void sclpax(VelState* s, int mode);
+
+// Screen and raster-image devices receive the clipping window in pixels.
+bool axis_clip_device(const VelState* s);
