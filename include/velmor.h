@@ -55,6 +55,9 @@ VELMOR_API void symbol(int nsym, int nx, int ny);
 /* ---- axis systems, axes and number labels ---- */
 
 /* ---- curves and the title ---- */
+VELMOR_API void curve(const double* xray, const double* yray, int n);
+VELMOR_API void rline(double x1, double y1, double x2, double y2);
+VELMOR_API void rlsymb(int nsym, double x, double y);
 
 /* ---- legend ---- */
 
@@ -81,6 +84,9 @@ VELMOR_API void hsymbl_(const int* nhsym);
 /* by reference: axis systems, axes and number labels */
 
 /* by reference: curves and the title */
+VELMOR_API void curve_(const double* xray, const double* yray, const int* n);
+VELMOR_API void rline_(const double* x1, const double* y1, const double* x2, const double* y2);
+VELMOR_API void rlsymb_(const int* nsym, const double* x, const double* y);
 
 /* by reference: legend */
 

@@ -1,6 +1,9 @@
 // Defaults of the axis settings, restored at every velini.
 #include "lib/axes/axes.h"
 
+#include "lib/axes/curves.h"
 #include "lib/core/state.h"
 
-void axes_defaults(VelState*) {}
+void axes_defaults(VelState* s) {
+  curve_title_defaults(s);
+}

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+inline constexpr int kTitleLines = 4;
+inline constexpr int kTitleLineMax = 132;
+
 struct AxesState {
   // ---- axis system and coordinate transforms ----
   std::int32_t axis_pos_x;
@@ -25,6 +28,12 @@ struct AxesState {
   // ---- number labels ----
 
   // ---- curves and user-coordinate primitives ----
+  std::int32_t curve_thick;      // passes of one line per curve
+  std::int32_t legend_curve_no;  // legend line (1-based) the next curve records
+  std::int32_t legend_record;    // 1 = the next curve records its attributes
 
   // ---- title ----
+  char title_line[kTitleLines][kTitleLineMax + 1];
+  char title_underline[kTitleLines];  // '1' = underlined, '0' = not
+  std::int32_t htitle;                // 0 = the current character height
 };

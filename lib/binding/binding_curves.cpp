@@ -1,0 +1,16 @@
+// By-reference entry points of curves, user-coordinate primitives and the title.
+#include "lib/binding/qqwrcp.h"
+#include "velmor.h"
+
+// The arrays are handed on as they are; only the count is read.
+void curve_(const double* xray, const double* yray, const int* n) {
+  curve(xray, yray, ref_int(n));
+}
+
+void rline_(const double* x1, const double* y1, const double* x2, const double* y2) {
+  rline(ref_double(x1), ref_double(y1), ref_double(x2), ref_double(y2));
+}
+
+void rlsymb_(const int* nsym, const double* x, const double* y) {
+  rlsymb(ref_int(nsym), ref_double(x), ref_double(y));
+}
