@@ -59,7 +59,21 @@ VELMOR_API void curve(const double* xray, const double* yray, int n);
 VELMOR_API void rline(double x1, double y1, double x2, double y2);
 VELMOR_API void rlsymb(int nsym, double x, double y);
 
-/* ---- legend ---- */
+/* ---- legend ----
+ * The legend buffer belongs to the caller and is handed in again at every
+ * call: nlin x nmax bytes for the nlin entries of nmax characters declared
+ * with legini. The plain entry points cannot know its size, so the caller
+ * must provide that many bytes; the by-reference entry points check the
+ * buffer's hidden length and give warning 17 instead of passing its end. */
+VELMOR_API void legini(char* cbuf, int nlin, int nmax);
+VELMOR_API void leglin(char* cbuf, const char* cstr, int nlin);
+VELMOR_API void legtit(const char* ctitle);
+VELMOR_API void legpat(int ityp, int ithk, int isym, int iclr, int ipat, int ilin);
+VELMOR_API void legpos(int nx, int ny);
+VELMOR_API void frmclr(int nclr);
+VELMOR_API int nxlegn(const char* cbuf);
+VELMOR_API int nylegn(const char* cbuf);
+VELMOR_API void legend(const char* cbuf, int ncor);
 
 /* ---- threads ---- */
 
@@ -89,6 +103,16 @@ VELMOR_API void rline_(const double* x1, const double* y1, const double* x2, con
 VELMOR_API void rlsymb_(const int* nsym, const double* x, const double* y);
 
 /* by reference: legend */
+VELMOR_API void legini_(char* cbuf, const int* nlin, const int* nmax, int len);
+VELMOR_API void leglin_(char* cbuf, const char* cstr, const int* nlin, int len_buf, int len_str);
+VELMOR_API void legtit_(const char* ctitle, int len);
+VELMOR_API void legpat_(const int* ityp, const int* ithk, const int* isym, const int* iclr,
+                        const int* ipat, const int* ilin);
+VELMOR_API void legpos_(const int* nx, const int* ny);
+VELMOR_API void frmclr_(const int* nclr);
+VELMOR_API int nxlegn_(const char* cbuf, int len);
+VELMOR_API int nylegn_(const char* cbuf, int len);
+VELMOR_API void legend_(const char* cbuf, const int* ncor, int len);
 
 /* by reference: threads */
 

@@ -25,4 +25,17 @@ struct LegendState {
   std::int32_t legpat_used;
 
   // ---- legend definition ----
+  std::int32_t legend_init;  // 1 after legini
+  std::int32_t legend_nlin;  // entries, 1..30
+  std::int32_t legend_nmax;  // characters per entry in the caller's buffer, 1..80
+  char legend_title[kLegendTitleMax + 1];
+  std::int32_t legend_auto;  // 1: placed by the position code, 0: at legpos_x, legpos_y
+  std::int32_t legpos_x;
+  std::int32_t legpos_y;
+  std::int32_t legend_maxlen;      // widest entry text of the last width computation
+  std::int32_t legend_title_wide;  // the title was found wider than the entries
+  char legend_defined[kLegendLines];  // '1' at k - 1 when legpat defined entry k
+  // The pattern table has been given its first contents (no line, no
+  // symbol, no shading, the current colour); set once per record.
+  std::int32_t legpat_started;
 };

@@ -1,0 +1,40 @@
+// By-reference entry points of the legend. The legend buffer is passed on
+// unchanged, with its hidden length as the size the legend may use.
+#include "lib/binding/qqwrcp.h"
+#include "lib/legend/legend.h"
+#include "velmor.h"
+
+void legini_(char* cbuf, const int* nlin, const int* nmax, int len) {
+  legend_start(cbuf, ref_int(nlin), ref_int(nmax), len);
+}
+
+void leglin_(char* cbuf, const char* cstr, const int* nlin, int len_buf, int len_str) {
+  char line[kLineMax + 1];
+  qqwrcp(line, cstr, len_str, kLineMax);
+  legend_line(cbuf, line, ref_int(nlin), len_buf);
+}
+
+void legtit_(const char* ctitle, int len) {
+  char title[kNameMax + 1];
+  qqwrcp(title, ctitle, len, kNameMax);
+  legtit(title);
+}
+
+void legpat_(const int* ityp, const int* ithk, const int* isym, const int* iclr, const int* ipat,
+             const int* ilin) {
+  legpat(ref_int(ityp), ref_int(ithk), ref_int(isym), ref_int(iclr), ref_int(ipat),
+         ref_int(ilin));
+}
+
+void legpos_(const int* nx, const int* ny) { legpos(ref_int(nx), ref_int(ny)); }
+
+void frmclr_(const int* nclr) { frmclr(ref_int(nclr)); }
+
+int nxlegn_(const char* cbuf, int len) { return legend_width(cbuf, len); }
+
+// The height does not read the buffer.
+int nylegn_(const char* cbuf, int) { return nylegn(cbuf); }
+
+void legend_(const char* cbuf, const int* ncor, int len) {
+  legend_draw(cbuf, ref_int(ncor), len);
+}
