@@ -53,6 +53,17 @@ VELMOR_API void symbol(int nsym, int nx, int ny);
 /* ---- texts and fonts ---- */
 
 /* ---- axis systems, axes and number labels ---- */
+VELMOR_API void axspos(int nx, int ny);
+VELMOR_API void graf(double xa, double xe, double xor_, double xstp, double ya, double ye,
+                     double yor, double ystp);
+VELMOR_API void endgrf(void);
+VELMOR_API void ax2grf(void);
+VELMOR_API int nxposn(double x);
+VELMOR_API int nyposn(double y);
+VELMOR_API void ticks(int n, const char* caxes);
+VELMOR_API void ticlen(int nmaj, int nmin);
+VELMOR_API void name(const char* cname, const char* caxes);
+VELMOR_API void hname(int nhname);
 
 /* ---- curves and the title ---- */
 VELMOR_API void curve(const double* xray, const double* yray, int n);
@@ -96,6 +107,17 @@ VELMOR_API void hsymbl_(const int* nhsym);
 /* by reference: texts and fonts */
 
 /* by reference: axis systems, axes and number labels */
+VELMOR_API void axspos_(const int* nx, const int* ny);
+VELMOR_API void graf_(const double* xa, const double* xe, const double* xor_, const double* xstp,
+                      const double* ya, const double* ye, const double* yor, const double* ystp);
+VELMOR_API void endgrf_(void);
+VELMOR_API void ax2grf_(void);
+VELMOR_API int nxposn_(const double* x);
+VELMOR_API int nyposn_(const double* y);
+VELMOR_API void ticks_(const int* n, const char* caxes, int len);
+VELMOR_API void ticlen_(const int* nmaj, const int* nmin);
+VELMOR_API void name_(const char* cname, const char* caxes, int len_name, int len_axes);
+VELMOR_API void hname_(const int* nhname);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);

@@ -5,5 +5,6 @@
 #include "lib/core/state.h"
 
 void axes_defaults(VelState* s) {
+  axis_defaults(s);
   curve_title_defaults(s);
 }

@@ -6,6 +6,16 @@
 
 inline constexpr int kTitleLines = 4;
 inline constexpr int kTitleLineMax = 132;
+// An axis name holds up to 132 characters and its terminator.
+inline constexpr int kAxisNameMax = 132;
+// Per-axis settings have a slot for each of the X, Y and Z axes; the
+// per-side ones a slot for each of the sides 1 (lower X), 2 (right Y),
+// 3 (upper X) and 4 (left Y), side k in element k - 1.
+inline constexpr int kAxisX = 0;
+inline constexpr int kAxisY = 1;
+inline constexpr int kAxisZ = 2;
+inline constexpr int kAxisSlots = 3;
+inline constexpr int kAxisSides = 4;
 
 struct AxesState {
   // ---- axis system and coordinate transforms ----
@@ -24,8 +34,25 @@ struct AxesState {
   std::int32_t ax2grf_on;
 
   // ---- axes: lines, ticks, labels and names ----
+  std::int32_t ticks[kAxisSlots];
+  std::int32_t tick_major;
+  std::int32_t tick_minor;
+  std::int32_t label_dist[kAxisSlots];
+  std::int32_t name_dist[kAxisSlots];
+  std::int32_t hname;
+  char axis_name[kAxisSlots][kAxisNameMax + 1];
+  std::int32_t axis_line_on[kAxisSlots];
+  std::int32_t label_type[kAxisSlots];
+  std::int32_t tick_side[kAxisSlots];
+  std::int32_t axis_parts[kAxisSides];
+  // What sgrafp saved of the axis while one side is drawn.
+  std::int32_t side_saved_line_on;
+  std::int32_t side_saved_ticks;
+  std::int32_t side_saved_label_type;
+  char side_saved_name[kAxisNameMax + 1];
 
   // ---- number labels ----
+  std::int32_t label_digits[kAxisSlots];
 
   // ---- curves and user-coordinate primitives ----
   std::int32_t curve_thick;      // passes of one line per curve

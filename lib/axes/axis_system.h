@@ -16,3 +16,11 @@ void sclpax(VelState* s, int mode);
 
 // Screen and raster-image devices receive the clipping window in pixels.
 bool axis_clip_device(const VelState* s);
+
+// Scaling check of one axis (begin a, end e, first label, step): warnings 10
+// and 9 make an error (true); warnings 12 and 50 only report.
+bool scaling_error(VelState* s, double a, double e, double first, double step);
+
+// The clipping rectangle for drawing inside the axis system, from the
+// position and lengths of the axes; also sets axis_right_x and axis_top_y.
+void set_axis_window(VelState* s);

@@ -3,9 +3,11 @@
 
 #include "common/convert.h"
 #include "lib/axes/axis_system.h"
+#include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
+#include "velmor.h"
 
 namespace {
 
@@ -61,4 +63,18 @@ void sclpax(VelState* s, int mode) {
     d.clip_ymax = a.saved_clip[3];
   }
   send_clip_window(s);
+}
+
+int nxposn(double x) {
+  const VelState* s = jqqlev(2, 3, "nxposn");
+  if (s == nullptr) return 0;
+  const AxesState& a = s->axes;
+  return jqqrnd((x - a.xa) * a.user_scale_x + a.axis_pos_x);
+}
+
+int nyposn(double y) {
+  const VelState* s = jqqlev(2, 3, "nyposn");
+  if (s == nullptr) return 0;
+  const AxesState& a = s->axes;
+  return jqqrnd(a.axis_pos_y - (y - a.ya) * a.user_scale_y);
 }

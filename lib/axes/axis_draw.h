@@ -1,0 +1,54 @@
+// Drawing one side of an axis system: the axis line, ticks, number labels
+// and the axis name, and where each of them lies.
+#pragma once
+
+#include <cstdint>
+
+struct VelState;
+
+// One side as graf hands it over. The side value is 0 for the lower X and
+// the right Y axis and 1 for the left Y and the upper X axis; the anchor is
+// where the axis starts; kind is kAxisX or kAxisY.
+struct AxisSide {
+  double begin, end, first, step;
+  int length;
+  int side_value;
+  int anchor_x, anchor_y;
+  int kind;
+};
+
+// Plot units per user unit along the side's axis.
+inline double plot_per_user(const AxisSide& side) {
+  return (side.length - 1) / (side.end - side.begin);
+}
+
+// Applies (mode 0) or undoes (mode 1) what the side number 1..4 draws of
+// its axis.
+void sgrafp(VelState* s, int side_number, int mode);
+// Gives the distances and tick lengths the sign that points away from the
+// axis system; settic(s, 0, 0) makes them positive again.
+void settic(VelState* s, int side_value, int tick_side);
+void daxis(VelState* s, const AxisSide& side);
+void markx(VelState* s, const AxisSide& side);
+// Draws the labels; returns their extent across the axis.
+int labelx(VelState* s, const AxisSide& side);
+void namex(VelState* s, const AxisSide& side, int extent);
+// Draws one tick, alternately from its first and from its second point.
+void rvline(VelState* s, int x1, int y1, int x2, int y2);
+
+// Ticks are numbered from the first label: tick i lies at first + i times
+// the tick interval, for i = first .. last (none when last < first).
+struct TickRange {
+  std::int64_t first, last;
+};
+TickRange tick_range(const AxisSide& side, int ticks_per_step);
+// Position of tick i along the axis: x on an X axis, y on a Y axis.
+int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t i);
+
+// Upper left corners of texts, at the signed distances settic gave.
+struct TextCorner {
+  int x, y;
+};
+TextCorner label_corner(const VelState* s, const AxisSide& side, double value, int width,
+                        int height);
+TextCorner name_corner(const VelState* s, const AxisSide& side, int extent, int width);

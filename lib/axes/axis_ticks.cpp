@@ -1,0 +1,60 @@
+// Ticks of an axis: major ticks at the label values, minor ticks between
+// them over the whole axis.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+#include "common/convert.h"
+#include "lib/axes/axis_draw.h"
+#include "lib/axes/number_labels.h"
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+
+namespace {
+
+// Direction of the next tick, shared by every thread: 0 draws from the
+// first point, 1 from the second. It only matters for dashed line styles.
+std::atomic<int> tick_direction{0};
+
+}  // namespace
+
+void rvline(VelState* s, int x1, int y1, int x2, int y2) {
+  if (tick_direction.fetch_xor(1) == 0) {
+    lineqq(s, x1, y1, x2, y2);
+  } else {
+    lineqq(s, x2, y2, x1, y1);
+  }
+}
+
+TickRange tick_range(const AxisSide& side, int ticks_per_step) {
+  const double interval = side.step / ticks_per_step;
+  const int before = jqqint((side.first - side.begin) / interval + 0.0001);
+  const int after = jqqint((side.end - side.first) / interval + 0.0001);
+  const std::int64_t first = -std::int64_t{before};
+  return TickRange{first, std::min<std::int64_t>(after, first + kMaxMarks - 1)};
+}
+
+int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t tick) {
+  const double i = static_cast<double>(tick);
+  const double interval = side.step / ticks_per_step;
+  const double f = plot_per_user(side);
+  const double offset = (side.first - side.begin) * f;
+  if (side.kind == kAxisX) return jqqint(i * f * interval + ((side.anchor_x + 0.5) + offset));
+  return jqqint(((side.anchor_y + 0.5) - offset) - i * f * interval);
+}
+
+void markx(VelState* s, const AxisSide& side) {
+  const AxesState& a = s->axes;
+  const int k = a.ticks[side.kind];
+  if (k < 1) return;
+  const TickRange range = tick_range(side, k);
+  for (std::int64_t i = range.first; i <= range.last; ++i) {
+    const int at = tick_at(side, k, i);
+    const int length = i % k == 0 ? a.tick_major : a.tick_minor;
+    if (side.kind == kAxisX) {
+      rvline(s, at, side.anchor_y, at, side.anchor_y + length);
+    } else {
+      rvline(s, side.anchor_x, at, side.anchor_x + length, at);
+    }
+  }
+}

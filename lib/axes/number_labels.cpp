@@ -1,0 +1,94 @@
+// Number labels: fixed-point texts with a fixed number of decimals.
+#include "lib/axes/number_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/convert.h"
+#include "lib/core/state.h"
+#include "lib/text/text.h"
+
+namespace {
+
+constexpr int kIntField = 12;
+constexpr int kMaxDigits = 100;
+constexpr int kMaxDecimals = 20;
+
+int stored_length(int printed, int capacity) {
+  if (printed < 0) return 0;
+  return std::min(printed, capacity - 1);
+}
+
+// "-0.0" and the like, from a value that rounds to zero, lose the sign.
+int drop_negative_zero(char* text, int n) {
+  if (n < 2 || text[0] != '-') return n;
+  for (int i = 1; i < n; ++i) {
+    if (text[i] != '0' && text[i] != '.') return n;
+  }
+  std::memmove(text, text + 1, static_cast<std::size_t>(n));
+  return n - 1;
+}
+
+}  // namespace
+
+int last_label_index(double end, double first, double step) {
+  const int m = jqqint((end - first) / step + 0.0001);
+  return std::clamp(m, -1, kMaxMarks - 1);
+}
+
+int flen(double v, int nd) {
+  nd = std::clamp(nd, 0, kMaxDecimals);
+  const int neg = v < 0 ? 1 : 0;
+  const double scale = std::pow(10.0, nd);
+  const double p = std::trunc((std::fabs(v) * scale + 0.5) / scale);
+  int k = 0;
+  double limit = 10.0;
+  for (int digits = 1; digits <= kMaxDigits; ++digits, limit *= 10.0) {
+    if (limit - 0.5 > p) {
+      k = digits;
+      break;
+    }
+  }
+  return neg + k + 1 + nd;
+}
+
+int intcha(int n, char* text, int capacity) {
+  char field[kIntField + 8];
+  std::snprintf(field, sizeof field, "%*d", kIntField, n);
+  const char* digits = field;
+  while (*digits == ' ') ++digits;
+  const int length = static_cast<int>(std::strlen(digits));
+  const int stored = std::min(length, capacity - 1);
+  std::memcpy(text, digits, static_cast<std::size_t>(stored));
+  text[stored] = '\0';
+  return stored;
+}
+
+int fcha(double v, int nd, char* text, int capacity) {
+  nd = std::clamp(nd, 0, kMaxDecimals);
+  char width[kIntField + 1];
+  char decimals[kIntField + 1];
+  intcha(flen(v, nd), width, sizeof width);
+  intcha(nd, decimals, sizeof decimals);
+  char format[2 * kIntField + 4];
+  std::snprintf(format, sizeof format, "%%%s.%sf", width, decimals);
+  const int printed = std::snprintf(text, static_cast<std::size_t>(capacity), format, v);
+  return drop_negative_zero(text, stored_length(printed, capacity));
+}
+
+int glabxy(const VelState* s, double value, int, int axis, char* text, int capacity) {
+  return fcha(value, s->axes.label_digits[axis], text, capacity);
+}
+
+int maxnuy(VelState* s, double end, double first, double step, int axis) {
+  const int m = last_label_index(end, first, step);
+  int widest = 0;
+  char text[kLabelTextMax + 1];
+  for (int i = 0; i <= m; ++i) {
+    glabxy(s, i * step + first, i, axis, text, sizeof text);
+    widest = std::max(widest, static_cast<int>(nlmess(text)));
+  }
+  return widest;
+}

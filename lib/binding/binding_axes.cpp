@@ -1,0 +1,37 @@
+// By-reference entry points of axis systems, axes and number labels.
+#include "lib/binding/qqwrcp.h"
+#include "velmor.h"
+
+void axspos_(const int* nx, const int* ny) { axspos(ref_int(nx), ref_int(ny)); }
+
+void graf_(const double* xa, const double* xe, const double* xor_, const double* xstp,
+           const double* ya, const double* ye, const double* yor, const double* ystp) {
+  graf(ref_double(xa), ref_double(xe), ref_double(xor_), ref_double(xstp), ref_double(ya),
+       ref_double(ye), ref_double(yor), ref_double(ystp));
+}
+
+void endgrf_(void) { endgrf(); }
+
+void ax2grf_(void) { ax2grf(); }
+
+int nxposn_(const double* x) { return nxposn(ref_double(x)); }
+
+int nyposn_(const double* y) { return nyposn(ref_double(y)); }
+
+void ticks_(const int* n, const char* caxes, int len) {
+  char key[kKeywordMax + 1];
+  qqwrcp(key, caxes, len, kKeywordMax);
+  ticks(ref_int(n), key);
+}
+
+void ticlen_(const int* nmaj, const int* nmin) { ticlen(ref_int(nmaj), ref_int(nmin)); }
+
+void name_(const char* cname, const char* caxes, int len_name, int len_axes) {
+  char text[kLineMax + 1];
+  char key[kKeywordMax + 1];
+  qqwrcp(text, cname, len_name, kLineMax);
+  qqwrcp(key, caxes, len_axes, kKeywordMax);
+  name(text, key);
+}
+
+void hname_(const int* nhname) { hname(ref_int(nhname)); }
