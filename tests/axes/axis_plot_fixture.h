@@ -21,6 +21,8 @@ class AxisPlotTest : public PlotTest {
   // binary also pass when they run in one process.
   void TearDown() override {
     if (s != nullptr && s->core.level != 0) velfin();
+    // The record outlives the fixture: it must not call back into it.
+    if (s != nullptr) s->draw.pen_observer = nullptr;
     win::desktop::reset_for_tests();
   }
 

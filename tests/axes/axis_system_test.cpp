@@ -99,11 +99,12 @@ TEST_F(TestPlotAxes, SecondAxisSystemNeedsEndgrf) {
             " <<<< Warning   3: Incorrect level in nxposn!   (   1)\n");
 }
 
-// A plot on the default device, which opens no window: level 1 and the
-// default page.
+// A plot on a file device, which opens no window: level 1 and the default
+// page.
 class AxisSetup : public ::testing::Test {
  protected:
   void SetUp() override {
+    metafl("gksl");
     velini();
     s = qqgglb();
     ASSERT_NE(s, nullptr);
@@ -207,6 +208,8 @@ TEST_F(AxisSetup, AxisWindowStaysOnThePage) {
 }
 
 TEST(AxisLevels, RoutinesOutsideTheirLevelsWarnAndDoNothing) {
+  // An earlier case of this process may have left its own stream behind.
+  if (VelState* s = qqgglb()) s->core.msg_stream = stdout;
   testing::internal::CaptureStdout();
   graf(0.0, 10.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0);
   EXPECT_EQ(nyposn(1.0), 0);
@@ -221,8 +224,10 @@ TEST(AxisLevels, RoutinesOutsideTheirLevelsWarnAndDoNothing) {
   EXPECT_EQ(s->core.level, 0);
   // The setting made before velini is stored, and velini resets it.
   EXPECT_EQ(s->axes.ax2grf_on, 1);
+  metafl("gksl");
   velini();
   EXPECT_EQ(s->axes.ax2grf_on, 0);
+  velfin();
 }
 
 }  // namespace
