@@ -16,7 +16,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The run builds only the library and the program, not the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD) --target velmor-testplot -j $(JOBS)
 	./scripts/run-testplot $(BUILD)
 
 test: build
