@@ -13,6 +13,7 @@
 #include "draw/colour_symbol_fixture.h"
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
+#include "lib/legend/legend.h"
 
 class LegendTest : public PlotTest {
  protected:
@@ -20,6 +21,9 @@ class LegendTest : public PlotTest {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(open());
+    // The record outlives a case: the legend starts as in a new record.
+    s->legend = LegendState{};
+    legend_defaults(s);
     AxesState& a = s->axes;
     a.axis_pos_x = 300;
     a.axis_pos_y = 1800;
@@ -31,6 +35,14 @@ class LegendTest : public PlotTest {
     s->text.height = 30;
     s->text.linesp = 2.5;
     std::memset(buf, ' ', sizeof buf);
+  }
+
+  // Closes the window and forgets the desktop, so that the cases of one
+  // binary also pass when they run in one process.
+  void TearDown() override {
+    if (s != nullptr && s->core.level != 0) velfin();
+    if (s != nullptr) s->draw.pen_observer = nullptr;
+    win::desktop::reset_for_tests();
   }
 
   // One pixel per plot unit, so that pen commands read in plot units.
