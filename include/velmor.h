@@ -51,6 +51,13 @@ VELMOR_API void hsymbl(int nhsym);
 VELMOR_API void symbol(int nsym, int nx, int ny);
 
 /* ---- texts and fonts ---- */
+VELMOR_API void height(int nheight);
+VELMOR_API void angle(int ndeg);
+VELMOR_API void chacod(const char* copt);
+VELMOR_API void linesp(double xfac);
+VELMOR_API void messag(const char* ctext, int nx, int ny);
+VELMOR_API void winfnt(const char* cfont);
+VELMOR_API void x11fnt(const char* cfont);
 
 /* ---- axis systems, axes and number labels ---- */
 VELMOR_API void axspos(int nx, int ny);
@@ -103,8 +110,32 @@ VELMOR_API void setrgb_(const double* red, const double* green, const double* bl
 VELMOR_API void hsymbl_(const int* nhsym);
 
 /* by reference: lines, line styles, colours, symbols, version */
+VELMOR_API void line_(const int* nx1, const int* ny1, const int* nx2, const int* ny2);
+VELMOR_API void lintyp_(const int* ntyp);
+VELMOR_API void solid_(void);
+VELMOR_API void dot_(void);
+VELMOR_API void dash_(void);
+VELMOR_API void chndsh_(void);
+VELMOR_API void chndot_(void);
+VELMOR_API void dashm_(void);
+VELMOR_API void dotl_(void);
+VELMOR_API void dashl_(void);
+VELMOR_API void myline_(const int* nray, const int* n);
+VELMOR_API void setvlt_(const char* ctab, int len);
+VELMOR_API int intrgb_(const double* red, const double* green, const double* blue);
+VELMOR_API void symbol_(const int* nsym, const int* nx, const int* ny);
+VELMOR_API float getver_(void);
+VELMOR_API int getplv_(void);
+VELMOR_API void vellog_(void);
 
 /* by reference: texts and fonts */
+VELMOR_API void height_(const int* nheight);
+VELMOR_API void angle_(const int* ndeg);
+VELMOR_API void chacod_(const char* copt, int len);
+VELMOR_API void linesp_(const double* xfac);
+VELMOR_API void messag_(const char* ctext, const int* nx, const int* ny, int len);
+VELMOR_API void winfnt_(const char* cfont, int len);
+VELMOR_API void x11fnt_(const char* cfont, int len);
 
 /* by reference: axis systems, axes and number labels */
 VELMOR_API void axspos_(const int* nx, const int* ny);

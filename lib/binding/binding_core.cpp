@@ -35,3 +35,7 @@ void velfin_(void) { velfin(); }
 void erase_(void) { erase(); }
 void sendbf_(void) { sendbf(); }
 void winupd_(void) { winupd(); }
+
+float getver_(void) { return getver(); }
+int getplv_(void) { return getplv(); }
+void vellog_(void) { vellog(); }
