@@ -130,23 +130,30 @@ constexpr std::string_view kBaseGlyphs[] = {
 };
 
 // The Greek alphabet, by Greek glyph index (the index that the Greek mapping
-// of glyph indices gives; glyph code = the Latin code of the same key):
-//   2..25   capitals Alpha..Omega     glyph codes 65..88  (A..X)
-//   26, 27  empty                     glyph codes 89, 90  (Y, Z)
-//   28..51  small alpha..omega        glyph codes 97..120 (a..x)
-//   52, 53  empty                     glyph codes 121, 122 (y, z)
-// The other codes below 127 draw from the base alphabet. The Greek glyphs are
-// proportional (their advance is their right edge), so each is set with its
-// leftmost point at x = 2, giving the same two units between letters as the
-// base alphabet's capitals. They are designed here in x 1..5 like the Latin
-// letters, and several of them are the Latin letters' strokes.
+// of glyph indices gives) and the glyph code that reaches it:
+//   2..24   Alpha..Omega without Zeta   codes 65..87   (A..W)
+//   25, 26  empty                       codes 88, 89   (X, Y)
+//   27      Zeta                        code 90        (Z)
+//   28..50  alpha..omega without zeta   codes 97..119  (a..w)
+//   51      final sigma                 code 120       (x)
+//   52      empty                       code 121       (y)
+//   53      zeta                        code 122       (z)
+// This is the layout that the code tables of the Greek codings use for every
+// font. The other codes below 127 draw from the base alphabet; the letters
+// with tonos and dialytika (codes from 127 on) lie above this alphabet's
+// highest glyph and come out as blanks.
+//
+// The Greek glyphs are proportional (their advance is their right edge), so
+// each is set with its leftmost point at x = 2, giving the same two units
+// between letters as the base alphabet's capitals. They are designed here in
+// x 1..5 like the Latin letters, and several of them are the Latin letters'
+// strokes.
 constexpr std::string_view kGreekGlyphs[] = {
     "1,0 1,6 2,7 4,7 5,6 5,0; 1,4 5,4",                              // Alpha
     "1,4 4,4 5,5 5,6 4,7 1,7 1,0 4,0 5,1 5,3 4,4",                   // Beta
     "1,0 1,7 5,7",                                                   // Gamma
     "1,0 3,7 5,0 1,0",                                               // Delta
     "5,0 1,0 1,7 5,7; 1,4 4,4",                                      // Epsilon
-    "1,7 5,7 1,0 5,0",                                               // Zeta
     "1,0 1,7; 5,0 5,7; 1,4 5,4",                                     // Eta
     "2,0 1,1 1,6 2,7 4,7 5,6 5,1 4,0 2,0; 2,3.5 4,3.5",              // Theta
     "3,0 3,7; 2,0 4,0; 2,7 4,7",                                     // Iota
@@ -165,14 +172,14 @@ constexpr std::string_view kGreekGlyphs[] = {
     "1,0 5,7; 1,7 5,0",                                              // Chi
     "3,0 3,7; 1,7 1,4 2,3 4,3 5,4 5,7",                              // Psi
     "1,0 2,0 2,1 1,2 1,6 2,7 4,7 5,6 5,2 4,1 4,0 5,0",               // Omega
+    "",                                                              // (X)
     "",                                                              // (Y)
-    "",                                                              // (Z)
+    "1,7 5,7 1,0 5,0",                                               // Zeta
     "4,5 4,1 5,0; 4,4 3,5 2,5 1,4 1,1 2,0 3,0 4,1",                  // alpha
     "1,-2 1,6 2,7 4,7 5,6 5,5 4,4 2,4; 4,4 5,3 5,1 4,0 2,0 1,1",     // beta
     "1,5 3,1 5,5; 3,1 3,-2",                                         // gamma
     "2,0 1,1 1,4 2,5 4,5 5,4 5,1 4,0 2,0; 2,5 1,6 2,7 5,7",          // delta
     "5,4 4,5 2,5 1,4 2,3 1,2 1,1 2,0 4,0 5,1; 2,3 4,3",              // epsilon
-    "1,7 5,7 2,4 1,2 1,1 2,0 4,0 5,-1 4,-2",                         // zeta
     "1,5 1,0; 1,4 2,5 4,5 5,4 5,-2",                                 // eta
     "2,0 1,1 1,6 2,7 3,7 4,6 4,1 3,0 2,0; 1,3.5 4,3.5",              // theta
     "2,5 2,1 3,0 4,0",                                               // iota
@@ -191,8 +198,9 @@ constexpr std::string_view kGreekGlyphs[] = {
     "1,5 5,-2; 1,-2 5,5",                                            // chi
     "3,-2 3,6; 1,5 1,2 2,1 4,1 5,2 5,5",                             // psi
     "2,5 1,4 1,1 2,0 3,1 4,0 5,1 5,4 4,5; 3,1 3,3",                  // omega
+    "5,4 4,5 2,5 1,4 1,2 2,1 4,1 5,0 5,-1 4,-2",                     // final sigma
     "",                                                              // (y)
-    "",                                                              // (z)
+    "1,7 5,7 2,4 1,2 1,1 2,0 4,0 5,-1 4,-2",                         // zeta
 };
 
 constexpr int kBaseCount = static_cast<int>(std::size(kBaseGlyphs));

@@ -192,9 +192,11 @@ TEST(DefaultFontData, BaseGlyphsLieInTheirCellAndTheirHeightRange) {
   }
 }
 
-// Greek index j holds capitals Alpha..Omega from 2 and small alpha..omega
-// from 28 (the Latin codes A.. and a.. of the same keys); the letters that
-// look like Latin ones are the Latin glyphs set one unit further right.
+// The Greek letters in the layout of the Greek code tables: capitals from
+// index 2 (code 65) and small letters from 28 (code 97) in alphabetical
+// order, except zeta on Z (27 and 53), final sigma on 51, and 25, 26, 52
+// empty. The letters that look like Latin ones are the Latin glyphs set one
+// unit further right.
 TEST(DefaultFontData, GreekLettersSitWhereTheGreekMappingPutsThem) {
   ASSERT_NO_FATAL_FAILURE(check_records(kDefaultFontGreek, 52));
   struct Twin {
@@ -202,10 +204,10 @@ TEST(DefaultFontData, GreekLettersSitWhereTheGreekMappingPutsThem) {
     char latin;
     int shift_x2;
   } twins[] = {
-      {2, 'A', 2},  {3, 'B', 2},  {6, 'E', 2},  {7, 'Z', 2},  {8, 'H', 2},
-      {10, 'I', 0}, {11, 'K', 2}, {13, 'M', 2}, {14, 'N', 2}, {16, 'O', 2},
-      {18, 'P', 2}, {20, 'T', 2}, {21, 'Y', 2}, {23, 'X', 2}, {40, 'v', 2},
-      {42, 'o', 2},
+      {2, 'A', 2},  {3, 'B', 2},  {6, 'E', 2},  {7, 'H', 2},  {9, 'I', 0},
+      {10, 'K', 2}, {12, 'M', 2}, {13, 'N', 2}, {15, 'O', 2}, {17, 'P', 2},
+      {19, 'T', 2}, {20, 'Y', 2}, {22, 'X', 2}, {27, 'Z', 2}, {39, 'v', 2},
+      {41, 'o', 2},
   };
   for (const Twin& t : twins) {
     EXPECT_EQ(drawn_points(kDefaultFontGreek, t.greek_index, 0),
@@ -213,7 +215,7 @@ TEST(DefaultFontData, GreekLettersSitWhereTheGreekMappingPutsThem) {
         << "Greek index " << t.greek_index << " against " << t.latin;
   }
   for (int j = 2; j <= 53; ++j) {
-    const bool letter = (j >= 2 && j <= 25) || (j >= 28 && j <= 51);
+    const bool letter = j != 25 && j != 26 && j != 52;
     const Box b = box_of(kDefaultFontGreek, j);
     if (!letter) {
       EXPECT_GT(b.x0, b.x1) << "Greek index " << j << " is empty";
@@ -221,7 +223,7 @@ TEST(DefaultFontData, GreekLettersSitWhereTheGreekMappingPutsThem) {
     }
     EXPECT_EQ(b.x0, 2) << "Greek index " << j << " starts two units into its advance";
     EXPECT_LE(b.x1, 7) << "Greek index " << j;
-    if (j <= 25) {
+    if (j <= 24 || j == 27) {
       EXPECT_EQ(b.y0, 0) << "Greek capital " << j;
       EXPECT_EQ(b.y1, 7) << "Greek capital " << j;
     }
