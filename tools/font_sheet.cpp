@@ -1,6 +1,8 @@
 // Renders the default vector font's glyph tables into a PNG contact sheet for
 // review: one cell per glyph with the 6 x 7 grid, the base line, the cell's
-// width (base alphabet) or the advance (Greek), and the glyph code below.
+// width (base alphabet) or the advance (Greek), and the glyph code below;
+// then sample lines of base-alphabet text at the sizes a plot shows (about
+// 1.3 pixels per unit is a 36-unit text in an 800-pixel window) and larger.
 //
 //   font_sheet OUT.png [SCALE]      SCALE = pixels per glyph unit (default 12)
 #include <png.h>
@@ -147,6 +149,43 @@ void draw_section(Sheet& sh, int top, const AlphabetTables& t, int first_index, 
   }
 }
 
+// A line of base-alphabet text from (px, py) on its base line, one pixel pen.
+void draw_text(Sheet& sh, double px, double py, const std::string& text, double unit) {
+  const std::int16_t* coords = kDefaultFontBase.coords;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const int index = static_cast<unsigned char>(text[k]) - 31;
+    if (index >= 2) {
+      CellOrigin at{static_cast<int>(px + k * 6 * unit), static_cast<int>(py)};
+      draw_strokes(sh, at, decode_glyph(coords, kDefaultFontBase.ncoord, kDefaultFontBase, index),
+                   unit, 1, kInk);
+    }
+  }
+}
+
+const char* const kSamples[] = {
+    "VELMOR / Working  0.3*sin(x)+0.7*cos(x)  X-axis [m]",
+    "The quick brown fox jumps over the lazy dog: 1234567890",
+    "\x7f\x80\x81 \x82\x83\x84 \x85  {[(a+b)/c]} <=> 100% #$&@ ~_^`'\"!?,.;|",
+};
+constexpr double kSampleUnits[] = {1.35, 2.0, 3.0};
+
+int samples_height() {
+  int h = 0;
+  for (double unit : kSampleUnits) h += static_cast<int>(std::size(kSamples) * 13 * unit) + 8;
+  return h;
+}
+
+void draw_samples(Sheet& sh, int top) {
+  double y = top;
+  for (double unit : kSampleUnits) {
+    for (const char* line : kSamples) {
+      y += 13 * unit;
+      draw_text(sh, sh.scale, y - 3 * unit, line, unit);
+    }
+    y += 8;
+  }
+}
+
 int section_rows(const Sheet& sh, int count) { return (count + sh.columns - 1) / sh.columns; }
 
 bool write_png(const Image& img, const char* path) {
@@ -187,7 +226,8 @@ int main(int argc, char** argv) {
   const int base_rows = section_rows(sh, base_count);
   const int greek_top = base_rows * sh.cell_h() + 2 * sh.scale;
   sh.img.width = sh.columns * sh.cell_w();
-  sh.img.height = greek_top + section_rows(sh, greek_count) * sh.cell_h();
+  const int samples_top = greek_top + section_rows(sh, greek_count) * sh.cell_h();
+  sh.img.height = samples_top + samples_height();
   sh.img.pixels.assign(static_cast<std::size_t>(sh.img.width) * sh.img.height, kPaper);
 
   draw_section(sh, 0, kDefaultFontBase, 2, 2 + base_count - 1, true, [](int i) { return i + 31; });
@@ -196,6 +236,8 @@ int main(int argc, char** argv) {
   // capitals from 65, the small letters from 97).
   draw_section(sh, greek_top, kDefaultFontGreek, 2, 2 + greek_count - 1, false,
                [](int j) { return j < 28 ? j + 63 : j + 69; });
+  draw_line(sh.img, 0, samples_top, sh.img.width, samples_top, 2, kGuide);
+  draw_samples(sh, samples_top);
   if (!write_png(sh.img, argv[1])) {
     std::fprintf(stderr, "font_sheet: cannot write %s\n", argv[1]);
     return 1;
