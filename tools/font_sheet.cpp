@@ -7,6 +7,8 @@
 //   font_sheet OUT.png [SCALE]      SCALE = pixels per glyph unit (default 12)
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -74,7 +76,7 @@ Strokes decode_glyph(const std::int16_t* coords, int ncoord, const AlphabetTable
       ++w;
     }
     std::vector<Point> stroke;
-    for (int k = 0; k < std::abs(n) && first - 1 + k < ncoord; ++k) {
+    for (int k = 0; first >= 1 && k < std::abs(n) && first - 1 + k < ncoord; ++k) {
       const std::int16_t word = coords[first - 1 + k];
       stroke.push_back({glyph_word_x(word) + dx, glyph_word_y(word) + dy});
     }

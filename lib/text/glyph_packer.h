@@ -160,8 +160,9 @@ consteval Run relative_run(const Stroke& stroke) {
 // Where the run starts in the pool: a place that holds it exactly is
 // preferred; then a place with the same shape elsewhere on the grid, which
 // the offset word makes up for; else the run is appended, sharing any end of
-// the pool that equals its beginning. Returns the 0-based position and adds
-// the grid position of the found run to *found_x, *found_y.
+// the pool that equals its beginning. Returns the 0-based position and sets
+// *found_x, *found_y to the grid position of the run's first point there
+// (0, 0 unless the shape was found elsewhere on the grid).
 consteval int find_or_add_run(CoordPool& pool, const Run& run, int* found_x, int* found_y) {
   *found_x = 0;
   *found_y = 0;
