@@ -76,6 +76,9 @@ VELMOR_API void hname(int nhname);
 VELMOR_API void curve(const double* xray, const double* yray, int n);
 VELMOR_API void rline(double x1, double y1, double x2, double y2);
 VELMOR_API void rlsymb(int nsym, double x, double y);
+VELMOR_API void titlin(const char* cstr, int n);
+VELMOR_API void htitle(int nhchar);
+VELMOR_API void title(void);
 
 /* ---- legend ----
  * The legend buffer belongs to the caller and is handed in again at every
@@ -154,6 +157,9 @@ VELMOR_API void hname_(const int* nhname);
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);
 VELMOR_API void rline_(const double* x1, const double* y1, const double* x2, const double* y2);
 VELMOR_API void rlsymb_(const int* nsym, const double* x, const double* y);
+VELMOR_API void titlin_(const char* cstr, const int* n, int len);
+VELMOR_API void htitle_(const int* nhchar);
+VELMOR_API void title_(void);
 
 /* by reference: legend */
 VELMOR_API void legini_(char* cbuf, const int* nlin, const int* nmax, int len);

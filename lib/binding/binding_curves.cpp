@@ -14,3 +14,13 @@ void rline_(const double* x1, const double* y1, const double* x2, const double* 
 void rlsymb_(const int* nsym, const double* x, const double* y) {
   rlsymb(ref_int(nsym), ref_double(x), ref_double(y));
 }
+
+void titlin_(const char* cstr, const int* n, int len) {
+  char line[kLineMax + 1];
+  qqwrcp(line, cstr, len, kLineMax);
+  titlin(line, ref_int(n));
+}
+
+void htitle_(const int* nhchar) { htitle(ref_int(nhchar)); }
+
+void title_(void) { title(); }
