@@ -26,27 +26,15 @@ class AxisPlotTest : public PlotTest {
     win::desktop::reset_for_tests();
   }
 
-  // The axis system as graf(0, 10, 0, 1, -1.1, 1.1, -1, 0.5) leaves it after
-  // axspos(300, 1800), without drawing the axes.
+  // The test program's axis system, drawn by graf; the pen commands of the
+  // axes are dropped.
   void open_axis_system() {
     ASSERT_NO_FATAL_FAILURE(open());
-    AxesState& a = s->axes;
-    a.axis_pos_x = 300;
-    a.axis_pos_y = 1800;
-    a.xa = 0.0, a.xe = 10.0, a.xor_ = 0.0, a.xstp = 1.0;
-    a.ya = -1.1, a.ye = 1.1, a.yor = -1.0, a.ystp = 0.5;
-    a.user_scale_x = (a.axis_len[0] - 1) / (a.xe - a.xa);
-    a.user_scale_y = (a.axis_len[1] - 1) / (a.ye - a.ya);
-    const double bounds[4] = {0.0, 10.0, -1.1, 1.1};
-    for (int i = 0; i < 4; ++i) a.scaling_bounds[i] = bounds[i];
-    const int window[4] = {305, 406, 2274, 1795};
-    for (int i = 0; i < 4; ++i) a.axis_window[i] = window[i];
-    a.axis_right_x = 2279;
-    a.axis_top_y = 401;
-    s->core.level = 2;
-    // A legend table that no curve has written to yet.
-    s->legend.legend_curves = 0;
-    s->legend.legpat_used = 0;
+    ax2grf();
+    axspos(300, 1800);
+    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+    ASSERT_EQ(s->core.level, 2);
+    qqstrk(s);
     pens.clear();
   }
 
