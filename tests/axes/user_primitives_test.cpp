@@ -108,3 +108,24 @@ TEST_F(PrimitivePlot, SymbolAtANanPointIsNotDrawn) {
   EXPECT_TRUE(marked(0, 0, 20, 20, kWhite).empty());
   EXPECT_EQ(messages.text(), "");
 }
+
+// The test program's data: x up to exactly 10.0 lies on the scaling's end,
+// so neither its 100 symbols nor its 99 segments are reported, and each
+// segment is on the device when its call returns.
+TEST_F(PrimitivePlot, TestPlotDataLieInsideTheScaling) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  hsymbl(24);
+  double x[100], y[100];
+  for (int i = 1; i <= 100; ++i) x[i - 1] = i * 0.1;
+  for (int i = 0; i < 100; ++i) rlsymb(3, x[i], std::sin(x[i]));
+  for (int i = 0; i < 100; ++i)
+    y[i] = std::sin(x[i]) * 0.30000001192092896 + std::cos(x[i]) * 0.699999988079071;
+  for (int i = 0; i < 99; ++i) {
+    pens.clear();
+    rline(x[i], y[i], x[i + 1], y[i + 1]);
+    ASSERT_EQ(pens.size(), 2u) << i;
+    EXPECT_EQ(pens[0].pen, kPenMove) << i;
+    EXPECT_EQ(pens[1].pen, kPenDraw) << i;
+  }
+  EXPECT_EQ(messages.text(), "");
+}
