@@ -23,12 +23,12 @@ Wide major_if_ticks(const AxesState& a, int axis) {
 // Width of text at character height h; the height is put back afterwards.
 int width_at_height(VelState* s, const char* text, int h) {
   const int saved = s->text.height;
-  s->text.height = h;
+  if (h != saved) qqheight(s, h);
   int height = 0;
   int depth = 0;
   int width = 0;
   qqgmsg(s, text, &height, &depth, &width);
-  s->text.height = saved;
+  if (h != saved) qqheight(s, saved);
   return width;
 }
 
