@@ -35,6 +35,16 @@ class LegendDraw : public LegendTest {
     return b;
   }
 
+  // Bounding box of the pixels that are not background.
+  Bounds inked(int x0, int y0, int x1, int y1) const {
+    Bounds b;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (pixel(x, y) != kWhite) b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x),
+                                        std::max(b.y1, y)};
+    return b;
+  }
+
   // The frame of a box with its upper left corner at (x, y) and w x h: one
   // outline to (x + w - 3, y + h - 3), in pixels.
   std::string frame(int x, int y, int w, int h) const {
@@ -59,6 +69,7 @@ class LegendDraw : public LegendTest {
 };
 
 TEST_F(LegendDraw, TestPlotLegend) {
+  winfnt("Arial Narrow");
   test_plot_legend();
   const int text_colour = s->draw.current_colour;
   const int rgb = intrgb(0.4, 0.8, 0.3);
@@ -89,6 +100,19 @@ TEST_F(LegendDraw, TestPlotLegend) {
   EXPECT_EQ(pixel(px(2400), px(529)), ref_of_true(rgb));
   EXPECT_EQ(pixel(px(2400), px(604)), 0xFF00FFu);
   EXPECT_EQ(pixel(px(2299), px(500)), kWhite);
+
+  // The texts start at x 2487 with their tops at 439, 514 and 589 and their
+  // base lines at 468, 543 and 618, right of the samples (which end at 2457).
+  for (int k = 0; k < 3; ++k) {
+    const int top = 439 + 75 * k;
+    const Bounds ink = inked(px(2470), px(top - 30), 799, px(top + 45));
+    EXPECT_NEAR(ink.x0, px(2487), 1) << k;
+    EXPECT_GE(ink.y0, px(top) - 1) << k;
+    EXPECT_LE(ink.y0, px(top + 12)) << k;
+    EXPECT_GE(ink.y1, px(top + 29)) << k;
+    EXPECT_LE(ink.y1, px(top + 29) + 4) << k;
+  }
+  EXPECT_GT(inked(px(2470), px(570), 799, px(650)).x1, inked(px(2470), px(420), 799, px(500)).x1);
 
   // The caller's colour, symbol height and line style are back, the
   // buffer flushed and the offset cleared.
@@ -180,7 +204,7 @@ TEST_F(LegendDraw, SymbolOnlyLegendShiftsItsSymbols) {
   } cases[] = {{30, -1, 2397 - 24}, {30, 0, 2397}, {1, -1, 0}};
   for (const auto& c : cases) {
     erase();
-    s->text.height = c.height;
+    height(c.height);
     legini(buf, 1, 10);
     legtit("");
     legpos(2299, 401);

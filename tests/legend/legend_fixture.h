@@ -32,8 +32,8 @@ class LegendTest : public PlotTest {
     a.axis_right_x = 2279;
     a.axis_top_y = 401;
     s->core.level = 2;
-    s->text.height = 30;
-    s->text.linesp = 2.5;
+    height(30);
+    linesp(2.5);
     std::memset(buf, ' ', sizeof buf);
   }
 
