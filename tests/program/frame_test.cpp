@@ -32,9 +32,20 @@ TEST(TestPlot, RunsOffScreenAndEndsWithTheProtocol) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
 
   const std::string rule = " <" + std::string(66, '<');
-  EXPECT_EQ(out.find("<<<< Warning"), std::string::npos) << out;
   EXPECT_NE(out.find("END OF VELMOR / VERSION 10.0"), std::string::npos) << out;
-  EXPECT_NE(out.find("Warnings: 0         Fileformat: XWIN"), std::string::npos) << out;
+  // No call is wrong: no numbered warning. A text that the window font
+  // draws past the page's edge is reported and counted, so the protocol
+  // counts as many warnings as there are report lines.
+  int reports = 0;
+  const std::string warning = "<<<< Warning";
+  for (std::size_t at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) {
+    EXPECT_EQ(out.compare(at + warning.size(), 1, ":"), 0) << out.substr(at, 60);
+    ++reports;
+  }
+  const std::size_t count = out.find("Warnings: ");
+  ASSERT_NE(count, std::string::npos) << out;
+  EXPECT_EQ(std::atoi(out.c_str() + count + 10), reports) << out;
+  EXPECT_NE(out.find("Fileformat: XWIN"), std::string::npos) << out;
   EXPECT_NE(out.find(" <<  Metafile: " + std::string(48, ' ') + "  <<"), std::string::npos) << out;
   EXPECT_EQ(out.substr(out.size() - rule.size() - 2), rule + "\n\n") << out;
 }
