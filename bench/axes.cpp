@@ -1,0 +1,45 @@
+// The axis system of the test program drawn in an 800 x 600 window on the
+// off-screen desktop (lines, ticks, labels and names in a window font), and
+// the text of one number label.
+#include <benchmark/benchmark.h>
+
+#include "bench/offscreen_window.h"
+#include "lib/axes/number_labels.h"
+#include "lib/core/state.h"
+#include "velmor.h"
+
+namespace {
+
+void BM_TestPlotAxisSystem(benchmark::State& state) {
+  VelState* s = open_offscreen_window("nostore");
+  ax2grf();
+  hname(40);
+  name("Osa X", "X");
+  name("Osa Y", "Y");
+  winfnt("Tahoma");
+  ticks(5, "Y");
+  ticlen(30, 15);
+  axspos(300, 1800);
+  for (auto _ : state) {
+    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+    sendbf();
+    endgrf();
+  }
+  benchmark::DoNotOptimize(s->core.level);
+}
+
+void BM_LabelText(benchmark::State& state) {
+  char text[kLabelTextMax + 1];
+  double v = -1.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fcha(v, 1, text, sizeof text));
+    v += 0.5;
+    if (v > 10.0) v = -1.0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_TestPlotAxisSystem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelText);
