@@ -16,9 +16,7 @@ using Wide = std::int64_t;
 
 int narrow(Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX)); }
 
-Wide major_if_ticks(const AxesState& a, int axis) {
-  return a.ticks[axis] != 0 ? a.tick_major : 0;
-}
+Wide major_if_ticks(const AxesState& a, int axis) { return a.ticks[axis] != 0 ? a.tick_major : 0; }
 
 // Width of text at character height h; the height is put back afterwards.
 int width_at_height(VelState* s, const char* text, int h) {
@@ -64,8 +62,7 @@ int labelx(VelState* s, const AxisSide& side) {
   if (s->axes.label_type[axis] == 0) return 0;
   const int h = s->text.height;
   const int m = last_label_index(side.end, side.first, side.step);
-  const int extent =
-      axis == kAxisX ? h : maxnuy(s, side.end, side.first, side.step, axis);
+  const int extent = axis == kAxisX ? h : maxnuy(s, side.end, side.first, side.step, axis);
   char text[kLabelTextMax + 1];
   for (int i = 0; i <= m; ++i) {
     const double value = i * side.step + side.first;

@@ -18,7 +18,9 @@ namespace {
 
 using Wide = std::int64_t;
 
-std::int32_t narrow(Wide v) { return static_cast<std::int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX)); }
+std::int32_t narrow(Wide v) {
+  return static_cast<std::int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX));
+}
 
 // How far the clipping rectangle lies inside the axis lines, as a negative
 // number of plot units: one on file devices; about one device pixel plus one
@@ -55,13 +57,13 @@ void draw_side(VelState* s, int side_number, const AxisSide& side) {
 }
 
 AxisSide x_side(const AxesState& a, int side_value, int anchor_y) {
-  return AxisSide{a.xa, a.xe, a.xor_, a.xstp, a.axis_len[kAxisX], side_value,
-                  a.axis_pos_x, anchor_y, kAxisX};
+  return AxisSide{a.xa,       a.xe,         a.xor_,   a.xstp, a.axis_len[kAxisX],
+                  side_value, a.axis_pos_x, anchor_y, kAxisX};
 }
 
 AxisSide y_side(const AxesState& a, int side_value, int anchor_x) {
-  return AxisSide{a.ya, a.ye, a.yor, a.ystp, a.axis_len[kAxisY], side_value,
-                  anchor_x, a.axis_pos_y, kAxisY};
+  return AxisSide{a.ya,       a.ye,     a.yor,        a.ystp, a.axis_len[kAxisY],
+                  side_value, anchor_x, a.axis_pos_y, kAxisY};
 }
 
 void draw_axes(VelState* s) {
@@ -124,6 +126,5 @@ void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, 
   store_scaling(a, x, y);
   set_axis_window(s);
   draw_axes(s);
-  dframe(s, a.axis_pos_x, a.axis_top_y, a.axis_len[kAxisX], a.axis_len[kAxisY], s->draw.frame,
-         0.0);
+  dframe(s, a.axis_pos_x, a.axis_top_y, a.axis_len[kAxisX], a.axis_len[kAxisY], s->draw.frame, 0.0);
 }

@@ -1,5 +1,7 @@
 // The sides of the axis system: axis lines, ticks, where labels and names
 // go, what each side draws, and the settings that shape them.
+#include "lib/axes/axis_draw.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "draw/pipeline_pen_log.h"
 #include "lib/axes/axes.h"
-#include "lib/axes/axis_draw.h"
 #include "lib/core/velini.h"
 #include "support/msg_capture.h"
 #include "velmor.h"
@@ -85,7 +86,8 @@ class AxisDraw : public pipeline_test::PenLogTest {
       out.back() += (log[i].pen == kPenMove ? "M" : "D") + std::to_string(log[i].x) + ',' +
                     std::to_string(log[i].y);
     }
-    std::erase_if(out, [](const std::string& p) { return std::count(p.begin(), p.end(), 'D') < 2; });
+    std::erase_if(out,
+                  [](const std::string& p) { return std::count(p.begin(), p.end(), 'D') < 2; });
     return out;
   }
 
@@ -181,8 +183,7 @@ TEST_F(AxisDraw, SidePartsSwitchOffTheAxisElementsInTurn) {
     int line_on, ticks, label_type;
     const char* name;
   } cases[] = {
-      {4, 1, 2, 1, "Osa Y"}, {3, 1, 2, 1, ""}, {2, 1, 2, 0, ""},
-      {1, 1, 0, 0, ""},      {0, 0, 0, 0, ""},
+      {4, 1, 2, 1, "Osa Y"}, {3, 1, 2, 1, ""}, {2, 1, 2, 0, ""}, {1, 1, 0, 0, ""}, {0, 0, 0, 0, ""},
   };
   for (const auto& c : cases) {
     s->axes.axis_parts[1] = c.parts;  // side 2, the right Y axis
@@ -264,9 +265,15 @@ TEST_F(AxisDraw, AbsurdScalingsDrawBoundedAndSafely) {
   const struct {
     double a, e, first, step;
   } cases[] = {
-      {0.0, 1.0, 0.0, 1e-30}, {0.0, 1e300, 0.0, 1e-20}, {-1e308, 1e308, 0.0, 1.0},
-      {0.0, 1e300, 0.0, 1e299}, {-DBL_MAX, 0.0, -DBL_MAX, 1e307}, {nan, 1.0, 0.0, 0.5},
-      {0.0, 1.0, nan, 0.5},   {0.0, 1.0, 0.0, nan},     {0.0, inf, 0.0, 1.0},
+      {0.0, 1.0, 0.0, 1e-30},
+      {0.0, 1e300, 0.0, 1e-20},
+      {-1e308, 1e308, 0.0, 1.0},
+      {0.0, 1e300, 0.0, 1e299},
+      {-DBL_MAX, 0.0, -DBL_MAX, 1e307},
+      {nan, 1.0, 0.0, 0.5},
+      {0.0, 1.0, nan, 0.5},
+      {0.0, 1.0, 0.0, nan},
+      {0.0, inf, 0.0, 1.0},
   };
   for (const auto& c : cases) {
     log.clear();

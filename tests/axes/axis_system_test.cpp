@@ -1,5 +1,7 @@
 // The axis system: scaling check and levels, the stored mapping, the
 // clipping rectangle of its inside and the positions of user values.
+#include "lib/axes/axis_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "axes/axis_plot_fixture.h"
-#include "lib/axes/axis_system.h"
 #include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"

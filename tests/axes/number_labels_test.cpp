@@ -1,5 +1,7 @@
 // Texts of number labels: fixed-point values with one decimal, integers, and
 // values whose text would not fit a small buffer.
+#include "lib/axes/number_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <string>
-
-#include "lib/axes/number_labels.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ TEST(NumberLabels, FixedPointTexts) {
     const char* text;
     int length;  // flen
   } cases[] = {
-      {0.0, 1, "0.0", 3},    {1.0, 1, "1.0", 3},     {10.0, 1, "10.0", 4},
-      {-1.0, 1, "-1.0", 4},  {-0.5, 1, "-0.5", 4},   {0.5, 1, "0.5", 3},
-      {9.94, 1, "9.9", 3},   {9.96, 1, "10.0", 4},   {-9.96, 1, "-10.0", 5},
-      {123.456, 2, "123.46", 6}, {-0.00001, 1, "0.0", 4}, {-0.04, 1, "0.0", 4},
-      {-0.0, 1, "0.0", 3},   {99999.99, 1, "100000.0", 8},
+      {0.0, 1, "0.0", 3},        {1.0, 1, "1.0", 3},           {10.0, 1, "10.0", 4},
+      {-1.0, 1, "-1.0", 4},      {-0.5, 1, "-0.5", 4},         {0.5, 1, "0.5", 3},
+      {9.94, 1, "9.9", 3},       {9.96, 1, "10.0", 4},         {-9.96, 1, "-10.0", 5},
+      {123.456, 2, "123.46", 6}, {-0.00001, 1, "0.0", 4},      {-0.04, 1, "0.0", 4},
+      {-0.0, 1, "0.0", 3},       {99999.99, 1, "100000.0", 8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixed(c.value, c.nd), c.text) << c.value;
@@ -46,7 +46,10 @@ TEST(NumberLabels, IntegerTexts) {
   const struct {
     int n;
     const char* text;
-  } cases[] = {{0, "0"}, {-25, "-25"}, {7, "7"}, {2147483647, "2147483647"},
+  } cases[] = {{0, "0"},
+               {-25, "-25"},
+               {7, "7"},
+               {2147483647, "2147483647"},
                {-2147483647 - 1, "-2147483648"}};
   for (const auto& c : cases) {
     char text[16];
