@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kEntryMax = 80;
-
 using Wide = std::int64_t;
 
 bool entry_defined(const LegendState& g, int k) { return g.legend_defined[k - 1] == '1'; }
@@ -227,7 +225,7 @@ void draw_contents(VelState* s, const char* buffer, Box box, const LegendMetrics
   restore_style(s, saved);
 
   const Wide xt = x1 - shift + m.h;
-  char text[kEntryMax + 1];
+  char text[kLegendEntryMax + 1];
   Wide yt = y;
   for (int k = 1; k <= g.legend_nlin; ++k, yt += step) {
     qqlegt(s, buffer, k, text);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kEntryMax = 80;
-
 bool title_blank(const VelState* s) { return trmlen(s->legend.legend_title) == 0; }
 
 // The measuring routines need a legend definition; without one they give
@@ -40,7 +38,7 @@ LegendMetrics legend_metrics(const VelState* s) {
 std::int32_t qqlegw(VelState* s, const char* buffer) {
   LegendState& g = s->legend;
   const LegendMetrics m = legend_metrics(s);
-  char text[kEntryMax + 1];
+  char text[kLegendEntryMax + 1];
   std::int32_t longest = 0;
   for (int k = 1; k <= g.legend_nlin; ++k) {
     qqlegt(s, buffer, k, text);

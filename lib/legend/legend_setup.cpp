@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kEntryMax = 80;
-
 // Every routine but legini needs a legend definition (warning 15 otherwise).
 bool defined(VelState* s) {
   if (s->legend.legend_init == 1) return true;
@@ -46,7 +44,7 @@ void legend_start(char* buffer, int nlin, int nmax, std::int64_t store) {
   VelState* s = jqqlev(1, 3, "legini");
   if (s == nullptr) return;
   if (jqqval(s, nlin, 1, kLegendLines) != 0) return;
-  if (jqqval(s, nmax, 1, kEntryMax) != 0) return;
+  if (jqqval(s, nmax, 1, kLegendEntryMax) != 0) return;
   if (!legend_store_ok(s, buffer, nlin, nmax, store)) return;
   buffer[0] = '\0';
   LegendState& g = s->legend;

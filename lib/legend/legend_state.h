@@ -5,6 +5,7 @@
 
 inline constexpr int kLegendLines = 30;
 inline constexpr int kLegendTitleMax = 80;
+inline constexpr int kLegendEntryMax = 80;  // characters per entry
 
 // The dash pattern of one legend line: its length and up to ten elements.
 struct LegendDash {
