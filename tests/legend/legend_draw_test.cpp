@@ -69,8 +69,12 @@ class LegendDraw : public LegendTest {
 };
 
 TEST_F(LegendDraw, TestPlotLegend) {
-  winfnt("Arial Narrow");
+  winfnt("Arial Narrow");  // the test program's legend font
   test_plot_legend();
+  // The box moves left by dx: at the test program's place (2299, 401) the
+  // box, as wide as this face makes it, would reach past the page.
+  const int dx = -300;
+  legpos(2299 + dx, 401);
   const int text_colour = s->draw.current_colour;
   const int rgb = intrgb(0.4, 0.8, 0.3);
   const int widest = nlmess("0.3*sin(x)+0.7*cos(x)");
@@ -87,32 +91,34 @@ TEST_F(LegendDraw, TestPlotLegend) {
     if (p.colour != text_colour && (colours.empty() || colours.back() != p.colour))
       colours.push_back(p.colour);
   EXPECT_EQ(colours, (std::vector<int>{256, rgb, s->draw.named_colours[7]}));
-  EXPECT_EQ(pens_except(text_colour), frame(2299, 401, w, 257) + " " +
-                                          thick_line(2337, 2457, 529) + " " +
-                                          thick_line(2337, 2457, 604));
-  // The orange plus of size 24 (6 pixels) centred on (2397, 454).
-  const Bounds plus = pixels_of(0x0080FF, px(2300), px(402), px(2460), px(650));
-  EXPECT_EQ(plus.x0, px(2397) - 3);
-  EXPECT_EQ(plus.x1, px(2397) + 3);
+  EXPECT_EQ(pens_except(text_colour), frame(2299 + dx, 401, w, 257) + " " +
+                                          thick_line(2337 + dx, 2457 + dx, 529) + " " +
+                                          thick_line(2337 + dx, 2457 + dx, 604));
+  // The orange plus of size 24 (6 pixels) centred on (2397 + dx, 454).
+  const Bounds plus = pixels_of(0x0080FF, px(2300 + dx), px(402), px(2460 + dx), px(650));
+  EXPECT_EQ(plus.x0, px(2397 + dx) - 3);
+  EXPECT_EQ(plus.x1, px(2397 + dx) + 3);
   EXPECT_EQ(plus.y0, px(454) - 3);
   EXPECT_EQ(plus.y1, px(454) + 3);
   // The lines show in their colours; the frame, in the background colour, does not.
-  EXPECT_EQ(pixel(px(2400), px(529)), ref_of_true(rgb));
-  EXPECT_EQ(pixel(px(2400), px(604)), 0xFF00FFu);
-  EXPECT_EQ(pixel(px(2299), px(500)), kWhite);
+  EXPECT_EQ(pixel(px(2400 + dx), px(529)), ref_of_true(rgb));
+  EXPECT_EQ(pixel(px(2400 + dx), px(604)), 0xFF00FFu);
+  EXPECT_EQ(pixel(px(2299 + dx), px(500)), kWhite);
 
-  // The texts start at x 2487 with their tops at 439, 514 and 589 and their
-  // base lines at 468, 543 and 618, right of the samples (which end at 2457).
+  // The texts start at x 2487 + dx with their tops at 439, 514 and 589 and
+  // their base lines at 468, 543 and 618, right of the samples (which end at
+  // 2457 + dx); the third is the longest.
+  Bounds ink[3];
   for (int k = 0; k < 3; ++k) {
     const int top = 439 + 75 * k;
-    const Bounds ink = inked(px(2470), px(top - 30), 799, px(top + 45));
-    EXPECT_NEAR(ink.x0, px(2487), 1) << k;
-    EXPECT_GE(ink.y0, px(top) - 1) << k;
-    EXPECT_LE(ink.y0, px(top + 12)) << k;
-    EXPECT_GE(ink.y1, px(top + 29)) << k;
-    EXPECT_LE(ink.y1, px(top + 29) + 4) << k;
+    ink[k] = inked(px(2470 + dx), px(top - 30), 799, px(top + 45));
+    EXPECT_NEAR(ink[k].x0, px(2487 + dx), 1) << k;
+    EXPECT_GE(ink[k].y0, px(top) - 1) << k;
+    EXPECT_LE(ink[k].y0, px(top + 12)) << k;
+    EXPECT_GE(ink[k].y1, px(top + 29)) << k;
+    EXPECT_LE(ink[k].y1, px(top + 29) + 4) << k;
   }
-  EXPECT_GT(inked(px(2470), px(570), 799, px(650)).x1, inked(px(2470), px(420), 799, px(500)).x1);
+  EXPECT_GT(ink[2].x1, ink[0].x1);
 
   // The caller's colour, symbol height and line style are back, the
   // buffer flushed and the offset cleared.
