@@ -58,6 +58,8 @@ VELMOR_API void linesp(double xfac);
 VELMOR_API void messag(const char* ctext, int nx, int ny);
 VELMOR_API void winfnt(const char* cfont);
 VELMOR_API void x11fnt(const char* cfont);
+VELMOR_API void velalf(void);
+VELMOR_API void complx(void);
 
 /* ---- axis systems, axes and number labels ---- */
 VELMOR_API void axspos(int nx, int ny);
@@ -139,6 +141,8 @@ VELMOR_API void linesp_(const double* xfac);
 VELMOR_API void messag_(const char* ctext, const int* nx, const int* ny, int len);
 VELMOR_API void winfnt_(const char* cfont, int len);
 VELMOR_API void x11fnt_(const char* cfont, int len);
+VELMOR_API void velalf_(void);
+VELMOR_API void complx_(void);
 
 /* by reference: axis systems, axes and number labels */
 VELMOR_API void axspos_(const int* nx, const int* ny);

@@ -33,6 +33,8 @@ struct TextState {
   const std::int16_t* alph_coords[kAlphabets + 1];
   const std::int16_t* alph_index[kAlphabets + 1];
   std::int32_t alph_index_len[kAlphabets + 1];  // words, for bounded record walks
+  std::int32_t alph_coords_len[kAlphabets + 1];  // points, for bounded point reads
+  const std::int16_t* alph_coords_y[kAlphabets + 1];  // y table of unpacked coordinates
   std::int16_t alph_packed[kAlphabets + 1];
   std::int32_t alph_maxglyph[kAlphabets + 1];
   std::int32_t alph_ref_w[kAlphabets + 1];
@@ -40,6 +42,7 @@ struct TextState {
   double alph_spacing[kAlphabets + 1];
   std::int32_t alph_first[kAlphabets + 1];
   std::int32_t alph_count;
+  std::int32_t alph_index_words;  // index words registered so far in the font
   std::int32_t blank_width;
   double glyph_xscale;
   double glyph_yscale;

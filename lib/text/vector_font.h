@@ -23,3 +23,54 @@ void salfpa(VelState* s, std::int32_t a);
 // drawn through the pipeline unless the text is being measured. index is the
 // glyph index (glyph code - 31), already limited to the alphabet's highest.
 double vector_glyph(VelState* s, std::int32_t index);
+
+// ---- the font registry ----
+
+// Starts loading font number font (1 default, 3 complex): no alphabets
+// registered, none loaded, the font's metrics for all six alphabets.
+void lcinit(VelState* s, std::int32_t font);
+
+// Registers the next alphabet of the font. ncoord 0 borrows the coordinate
+// table of alphabet 1, nindex 0 its index table; a negative ncoord means
+// separate x (coords) and y (coords_y) tables of -ncoord words.
+void lcsets(VelState* s, const std::int16_t* coords, const std::int16_t* coords_y,
+            std::int32_t ncoord, const std::int16_t* index, std::int32_t nindex,
+            std::int32_t maxglyph);
+
+// Index mapping of the Greek and Cyrillic alphabets: *index becomes the
+// index within the alphabet, or *use_base is set and *index is the index in
+// the base alphabet that draws the character.
+void gcspec(VelState* s, std::int32_t* index, bool* use_base);
+
+// ---- glyph records of the loaded alphabet ----
+
+// One stroke of a glyph record: count points from the 1-based position
+// first of the coordinate table, shifted by (dx, dy) glyph units.
+struct GlyphStroke {
+  std::int32_t count;
+  std::int32_t first;
+  double dx;
+  double dy;
+};
+
+// Where the next stroke header of a record is read; the record lies in
+// words [next, end) of the index table.
+struct GlyphCursor {
+  const std::int16_t* words;
+  std::int32_t next;
+  std::int32_t end;
+};
+
+// The record of glyph index i (>= 2) in the loaded alphabet; an index past
+// the table's end, or an alphabet without tables, gives an empty record.
+GlyphCursor glyph_record(const VelState* s, std::int32_t index);
+
+// Reads the next stroke header; false at the end of the record or when a
+// header would reach past it.
+bool gconpa(GlyphCursor* cursor, GlyphStroke* stroke);
+
+// Width of glyph index i of the loaded alphabet in plot units.
+double gmxcln(const VelState* s, std::int32_t index);
+
+// Draws one stroke at the text pen through the pipeline.
+void alfcon(VelState* s, const GlyphStroke& stroke);

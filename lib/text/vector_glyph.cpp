@@ -1,0 +1,196 @@
+// Measuring and drawing one glyph of a vector font: the alphabet parameters,
+// the index mapping of the Greek and Cyrillic alphabets, the bounded walk of
+// the index table and the strokes sent through the drawing pipeline.
+#include <algorithm>
+
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/text/vector_font.h"
+
+namespace {
+
+bool valid_alphabet(std::int32_t a) { return a >= 1 && a <= kAlphabets; }
+
+struct GlyphPoint {
+  double x;
+  double y;
+};
+
+// Point k (1-based) of the loaded alphabet's coordinate table; false when
+// it lies outside the table.
+bool glyph_point(const TextState& t, std::int32_t k, GlyphPoint* p) {
+  const int a = t.alph_loaded;
+  if (!valid_alphabet(a) || t.alph_coords[a] == nullptr || k < 1 || k > t.alph_coords_len[a]) {
+    return false;
+  }
+  const std::int16_t w = t.alph_coords[a][k - 1];
+  if (t.alph_packed[a] != 0) {
+    p->x = static_cast<std::int8_t>(w & 0xFF);
+    p->y = static_cast<std::int8_t>((w >> 8) & 0xFF);
+  } else {
+    if (t.alph_coords_y[a] == nullptr) return false;
+    p->x = w;
+    p->y = t.alph_coords_y[a][k - 1];
+  }
+  return true;
+}
+
+// The points of a stroke that lie inside the coordinate table.
+std::int32_t last_point(const TextState& t, const GlyphStroke& stroke) {
+  const int a = t.alph_loaded;
+  const std::int64_t last = std::int64_t{stroke.first} + stroke.count - 1;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(last, t.alph_coords_len[a]));
+}
+
+}  // namespace
+
+void salfpa(VelState* s, std::int32_t a) {
+  TextState& t = s->text;
+  if (!valid_alphabet(a) || t.alph_loaded == a) return;
+  const double h = t.height;
+  t.glyph_xscale = t.alph_ref_w[a] > 0 ? (h - 1.0) / t.alph_ref_w[a] : 0.0;
+  t.glyph_yscale = t.alph_ref_h[a] > 0 ? (h - 1.0) / t.alph_ref_h[a] : 0.0;
+  t.char_gap = h * t.alph_spacing[a];
+  t.alph_loaded = a;
+}
+
+void gcspec(VelState* s, std::int32_t* index, bool* use_base) {
+  const std::int32_t i = *index;
+  *use_base = false;
+  switch (s->text.alphabet) {
+    case 6:
+      if (i >= 96) {
+        *use_base = true;
+        *index = 32;  // the question mark
+      } else if (i >= 66) {
+        *index = i - 28;
+      } else if (i >= 64) {
+        *use_base = true;
+      } else if (i >= 34) {
+        *index = i - 26;
+      } else if (i >= 32) {
+        *use_base = true;
+      } else if (i >= 29) {
+        *index = i - 24;
+      } else if (i >= 8) {
+        *use_base = true;
+      } else if (i >= 5) {
+        *index = i - 3;
+      } else {
+        *use_base = true;
+      }
+      break;
+    case 2:
+      if (i >= 96) {
+        *index = i - 42;
+      } else if (i >= 92) {
+        *use_base = true;
+      } else if (i >= 66) {
+        *index = i - 38;
+      } else if (i >= 60) {
+        *use_base = true;
+      } else if (i >= 34) {
+        *index = i - 32;
+      } else {
+        *use_base = true;
+      }
+      break;
+    default:
+      // The mathematical, italic and script alphabets keep the code order.
+      break;
+  }
+}
+
+GlyphCursor glyph_record(const VelState* s, std::int32_t index) {
+  const TextState& t = s->text;
+  const int a = t.alph_loaded;
+  GlyphCursor empty{nullptr, 0, 0};
+  if (!valid_alphabet(a) || t.alph_index[a] == nullptr || index < 2) return empty;
+  const std::int16_t* words = t.alph_index[a];
+  const std::int32_t len = t.alph_index_len[a];
+  std::int32_t pos = 0;
+  for (std::int32_t skip = index - 2; skip > 0; --skip) {
+    if (pos >= len || words[pos] <= 0) return empty;  // the end record
+    pos += words[pos];
+  }
+  if (pos >= len || words[pos] <= 0) return empty;
+  const std::int32_t end = std::min<std::int32_t>(pos + words[pos], len);
+  return GlyphCursor{words, pos + 1, end};
+}
+
+bool gconpa(GlyphCursor* cursor, GlyphStroke* stroke) {
+  if (cursor->words == nullptr || cursor->next + 1 >= cursor->end) return false;
+  const std::int32_t n = cursor->words[cursor->next];
+  stroke->first = cursor->words[cursor->next + 1];
+  stroke->dx = 0.0;
+  stroke->dy = 0.0;
+  cursor->next += 2;
+  if (n < 0) {
+    if (cursor->next >= cursor->end) return false;
+    const std::int16_t offset = cursor->words[cursor->next++];
+    stroke->dx = static_cast<std::int8_t>(offset & 0xFF) / 2.0;
+    stroke->dy = static_cast<std::int8_t>((offset >> 8) & 0xFF) / 2.0;
+  }
+  stroke->count = n < 0 ? -n : n;
+  return true;
+}
+
+double gmxcln(const VelState* s, std::int32_t index) {
+  const TextState& t = s->text;
+  if (index < 2) return t.blank_width * t.glyph_xscale;
+  const int a = t.alph_loaded;
+  if (t.vec_font == 1 && valid_alphabet(a) && t.alph_first[a] == 0) return 6.0 * t.glyph_xscale;
+  GlyphCursor cursor = glyph_record(s, index);
+  GlyphStroke stroke{};
+  bool any = false;
+  double widest = 0.0;
+  while (gconpa(&cursor, &stroke)) {
+    const std::int32_t last = last_point(t, stroke);
+    for (std::int32_t k = stroke.first; k <= last; ++k) {
+      GlyphPoint p{};
+      if (!glyph_point(t, k, &p)) continue;
+      widest = any ? std::max(widest, p.x + stroke.dx) : p.x + stroke.dx;
+      any = true;
+    }
+  }
+  return widest * t.glyph_xscale;
+}
+
+void alfcon(VelState* s, const GlyphStroke& stroke) {
+  const TextState& t = s->text;
+  const std::int32_t last = last_point(t, stroke);
+  bool first = true;
+  for (std::int32_t k = stroke.first; k <= last; ++k) {
+    GlyphPoint p{};
+    if (!glyph_point(t, k, &p)) continue;
+    const double u = t.glyph_xscale * (p.x + stroke.dx);
+    const double v = t.glyph_yscale * (p.y + stroke.dy);
+    const double x = t.text_pen_x + u * t.angle_cos - v * t.angle_sin;
+    const double y = t.text_pen_y - u * t.angle_sin - v * t.angle_cos;
+    if (first) {
+      qqmove(s, x, y);
+    } else {
+      qqdraw(s, x, y);
+    }
+    first = false;
+  }
+}
+
+double vector_glyph(VelState* s, std::int32_t index) {
+  TextState& t = s->text;
+  const std::int32_t a = t.alphabet;
+  salfpa(s, a);
+  std::int32_t i = valid_alphabet(a) && index >= 1 && index <= t.alph_maxglyph[a] ? index : 1;
+  if (a != 1) {
+    bool use_base = false;
+    gcspec(s, &i, &use_base);
+    if (use_base) salfpa(s, 1);
+  }
+  const double width = gmxcln(s, i);
+  if (t.measure_only == 0 && i >= 2) {
+    GlyphCursor cursor = glyph_record(s, i);
+    GlyphStroke stroke{};
+    while (gconpa(&cursor, &stroke)) alfcon(s, stroke);
+  }
+  return width;
+}
