@@ -16,8 +16,12 @@ namespace vfont_test {
 
 class VectorFontTest : public pipeline_test::PenLogTest {
  protected:
-  // Height h, angle 0, alphabet a with its parameters loaded.
+  // Height h, angle 0, alphabet a with its parameters loaded; nothing
+  // pending in the pipeline or the log.
   void select(int h, int a) {
+    qqstrk(s);
+    log.clear();
+    s->text.measure_only = 0;
     s->text.height = h;
     s->text.angle_sin = 0.0;
     s->text.angle_cos = 1.0;
