@@ -86,7 +86,10 @@ TEST_F(AxisTexts, TestPlotLabelsAndNamesLieInTheirPlaces) {
     const int width = nlmess(texts[i]);
     widest = std::max(widest, width);
     const Box label = marked_box(160, ticks_y[i] - 25, 268, ticks_y[i] + 25);
-    EXPECT_NEAR(label.x0, px(246 - width), 1) << texts[i];
+    // The ink ends at 246 and lies within the measured width; a leading
+    // minus sign's side bearing starts it a few pixels into that width.
+    EXPECT_NEAR(label.x1, px(246), 1) << texts[i];
+    EXPECT_GE(label.x0, px(246 - width) - 1) << texts[i];
     EXPECT_NEAR((label.y0 + label.y1) / 2.0, px(ticks_y[i]), 1) << texts[i];
   }
   EXPECT_EQ(maxnuy(s, 1.1, -1.0, 0.5, kAxisY), widest);
