@@ -95,7 +95,6 @@ TEST_F(VectorFontTest, Iso7AlphaAgainstStan193) {
   EXPECT_EQ(qqgcod(s, 193, &alphabet), 193);
   select(21, 1);
   EXPECT_EQ(segments(193 - 31), l_caron);
-  EXPECT_NE(l_caron.find(segments('L' - 31).substr(0, 8)), std::string::npos);
 
   velalf_load(s);
   select(21, 1);

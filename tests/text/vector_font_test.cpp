@@ -42,6 +42,8 @@ TEST_F(VectorFontTest, FontLoadsRegisterSixAlphabetsWithTheirMetrics) {
   EXPECT_EQ(t.alph_first[4], 0);  // italic borrows the base glyphs: fixed width
   EXPECT_NE(t.alph_first[6], 0);
   EXPECT_EQ(t.alph_index[6], kHersheyCyrillic.index);
+  lcsets(s, nullptr, nullptr, 0, nullptr, 0, 99);  // a seventh alphabet has no place
+  EXPECT_EQ(t.alph_count, 6);
 
   complx_load(s);
   EXPECT_EQ(t.vec_font, 3);
@@ -78,13 +80,13 @@ TEST_F(VectorFontTest, AccentedLettersContainTheirBaseLetter) {
   for (Case c : {Case{127, 'A'}, Case{154, 'e'}, Case{192, 'L'}, Case{193, 'L'}, Case{188, 'd'},
                  Case{262, 's'}}) {
     const std::string base = segments(c.base - 31);
-    const std::string accented = segments(c.accented - 31);
+    const std::string accented = " " + segments(c.accented - 31);
     std::size_t from = 0;
     for (std::size_t at; (at = base.find(' ', from)) != std::string::npos; from = at + 1) {
-      EXPECT_NE(accented.find(base.substr(from, at - from + 1)), std::string::npos)
+      EXPECT_NE(accented.find(" " + base.substr(from, at - from + 1)), std::string::npos)
           << "code " << c.accented << " lacks " << base.substr(from, at - from);
     }
-    EXPECT_GT(accented.size(), base.size()) << "code " << c.accented;
+    EXPECT_GT(accented.size(), base.size() + 1) << "code " << c.accented;
   }
 }
 
