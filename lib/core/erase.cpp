@@ -11,7 +11,7 @@ void erase(void) {
   VelState* s = jqqlev(1, 3, "erase");
   if (s == nullptr) return;
   qqstrk(s);
-  if (!window_device(s->core)) return;
+  if (!surface_device(s->core)) return;
   // Selecting the background replaces the current colour, so keep it first.
   const int colour = s->draw.current_colour;
   qqsclr(s, 0);

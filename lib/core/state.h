@@ -6,6 +6,7 @@
 #include "lib/axes/axes_state.h"
 #include "lib/core/core_state.h"
 #include "lib/draw/draw_state.h"
+#include "lib/file/file_state.h"
 #include "lib/legend/legend_state.h"
 #include "lib/text/text_state.h"
 #include "lib/window/window_state.h"
@@ -17,4 +18,5 @@ struct VelState {
   TextState text;
   LegendState legend;
   WindowState window;
+  FileState file;
 };

@@ -10,6 +10,7 @@
 #include "lib/core/state.h"
 #include "lib/core/velini.h"
 #include "lib/draw/line.h"
+#include "lib/file/file_device.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -61,8 +62,13 @@ void velfin(void) {
   if (s == nullptr) return;
   CoreState& c = s->core;
   qqstrk(s);
-  if (window_device(c)) qqwfin(s, finish_code(c));
+  int mode = 0;
+  if (window_device(c)) {
+    qqwfin(s, finish_code(c));
+  } else {
+    mode = qqfcls(s);
+  }
   c.level = 0;
   c.finished = 1;
-  protocol(s, 0);
+  protocol(s, mode);
 }

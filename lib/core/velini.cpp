@@ -8,6 +8,7 @@
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
 #include "lib/core/velini.h"
+#include "lib/file/file_device.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -58,6 +59,16 @@ void defvar(VelState* s) {
   a.axis_pos_y = c.nypage - 300;
 }
 
+double page_scale(const CoreState& c, int w, int h, int page_w, int page_h) {
+  double scale = std::min((w - 1) / static_cast<double>(page_w),
+                          (h - 1) / static_cast<double>(page_h));
+  if (c.no_scale_limit != 1) {
+    const int p = page_w > page_h ? w : h;
+    scale = std::min(scale, (p - 1) * c.page_scale_limit * c.scale_factor / 2969.0);
+  }
+  return scale;
+}
+
 void veli01(VelState* s) {
   CoreState& c = s->core;
   c.win_slot = c.device == 80 ? 1 : c.device - 71;
@@ -71,12 +82,7 @@ void veli01(VelState* s) {
   qqwini(s, c.device, page_w, page_h, c.win_mode, &c.win_x, &c.win_y, &c.win_w, &c.win_h,
          &c.color_depth, 0, &usable_w, &usable_h, c.x11mod, c.screen_mode);
 
-  double scale = std::min((usable_w - 1) / static_cast<double>(page_w),
-                          (usable_h - 1) / static_cast<double>(page_h));
-  if (c.no_scale_limit != 1) {
-    const int p = page_w > page_h ? usable_w : usable_h;
-    scale = std::min(scale, (p - 1) * c.page_scale_limit * c.scale_factor / 2969.0);
-  }
+  const double scale = page_scale(c, usable_w, usable_h, page_w, page_h);
   c.device_scale = scale;
 
   const int i = c.win_slot - 1;
@@ -110,9 +116,11 @@ void velini(void) {
   c.win_y = 0;
   window_size(c);
   c.color_depth = 8;
-  // File devices (codes above 100) write no file here: only the window
-  // device is built, so they open nothing and keep the level.
-  if (window_device(c)) veli01(s);
+  if (window_device(c)) {
+    veli01(s);
+  } else {
+    veli02(s);
+  }
   if (c.level == 0) return;
 
   if (c.errdev_file != 1 && c.errdev_mode == 0 && c.plot_file != stdout) c.err_stream = stdout;

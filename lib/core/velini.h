@@ -2,15 +2,15 @@
 #pragma once
 
 #include "lib/core/core_state.h"
+#include "lib/core/devices.h"
 
 struct VelState;
 
-// Device codes up to 100 are the window device. File devices (codes above
-// 100) are not built, so they open no window and have nothing to finish.
-inline bool window_device(const CoreState& c) { return c.device <= 100; }
-
 void defvar(VelState* s);
 void veli01(VelState* s);
+// Pixels per plot unit for a usable surface of w x h pixels showing a page
+// of page_w x page_h plot units.
+double page_scale(const CoreState& c, int w, int h, int page_w, int page_h);
 void resall(VelState* s);
 void dprcol(VelState* s, int mode);
 

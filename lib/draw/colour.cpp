@@ -5,6 +5,7 @@
 #include "lib/core/convert.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
@@ -66,7 +67,7 @@ void qqsclr(VelState* s, int value) {
   // Lines already in the buffer keep the colour they were given in.
   if (!s->draw.stroking) qqstrk(s);
   s->draw.current_colour = value;
-  if (s->core.device <= 200) qqwclr(s, value);
+  if (screen_device(s->core)) qqwclr(s, value);
 }
 
 void qqgrgb(const VelState* s, int value, double* red, double* green, double* blue) {

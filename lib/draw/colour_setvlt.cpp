@@ -5,6 +5,7 @@
 
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/window/window.h"
@@ -82,13 +83,13 @@ void qqsvlt(VelState* s, int id) {
   set_named_colours(d, id, s->core.color_depth);
   fill_colour_table(id, d.colour_table);
   set_end_indices(d, id, s->core.color_depth);
-  if (s->core.screen_mode == 2 && device <= 100) exchange_for_white_background(d, id);
+  if (s->core.screen_mode == 2 && surface_device(s->core)) exchange_for_white_background(d, id);
   shwvlt(s);
   qqsclr(s, d.fore_colour);
 }
 
 void shwvlt(VelState* s) {
-  if (s->core.device <= 200) qqwvlt(s, s->draw.colour_table_id, s->draw.colour_table);
+  if (screen_device(s->core)) qqwvlt(s, s->draw.colour_table_id, s->draw.colour_table);
 }
 
 void setvlt(const char* ctab) {

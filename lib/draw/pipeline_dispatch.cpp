@@ -3,14 +3,12 @@
 #include <limits>
 
 #include "lib/core/convert.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
 
 namespace {
-
-constexpr int kLastScreenDevice = 200;
-constexpr int kLastWindowDevice = 100;
 
 int to_pixel(const VelState* s, double v) { return jqqrnd(v * s->core.device_scale); }
 
@@ -26,14 +24,14 @@ void xjdraw(VelState* s, double x, double y, int pen) {
   DrawState& d = s->draw;
   // The count saturates instead of overflowing on very long runs.
   if (d.vector_count < std::numeric_limits<std::int32_t>::max()) ++d.vector_count;
-  if (s->core.device > kLastScreenDevice) return;
+  if (!screen_device(s->core)) return;
   qqpen(s, to_pixel(s, x), to_pixel(s, y), pen);
 }
 
 // A polygon with a vertex that is not a finite number has no defined shape
 // and is not filled.
 void xjpoly(VelState* s, const double* x, const double* y, int n) {
-  if (s->core.device > kLastWindowDevice) return;
+  if (!surface_device(s->core)) return;
   const DrawState& d = s->draw;
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "lib/core/convert.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kLastWindowDevice = 100;
 
 using Wide = std::int64_t;
 
@@ -149,7 +149,7 @@ void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle
   if (recolour) qqsclr(s, d.frmclr);
 
   const Frame f{Wide{x} + d.plot_shift_x, Wide{y} + d.plot_shift_y, w, h, thickness};
-  if (std::fabs(angle) <= 0.001 && s->core.device < kLastWindowDevice && inside_clip(d, f)) {
+  if (std::fabs(angle) <= 0.001 && surface_device(s->core) && inside_clip(d, f)) {
     direct_rings(s, f);
   } else {
     vector_rings(s, f, angle);
@@ -171,7 +171,7 @@ void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour) {
   const double top = std::max(std::min(y1, y2), static_cast<double>(d.clip_ymin));
   const double bottom = std::min(std::max(y1, y2), static_cast<double>(d.clip_ymax));
   if (left > right || top > bottom) return;
-  if (s->core.device > kLastWindowDevice) return;
+  if (!surface_device(s->core)) return;
 
   const Wide px = to_pixel(s, left);
   const Wide py = to_pixel(s, top);

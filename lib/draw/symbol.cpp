@@ -7,6 +7,7 @@
 #include "lib/core/convert.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 #include "lib/draw/symbol.h"
@@ -81,7 +82,7 @@ void dsymbl(VelState* s, int n, int x, int y) {
   const double cx = static_cast<double>(ix);
   const double cy = static_cast<double>(iy);
   const int h = d.symbol_height;
-  if (s->core.device < 100 && inside_clipping_window(d, ix, iy, h / 2)) {
+  if (surface_device(s->core) && inside_clipping_window(d, ix, iy, h / 2)) {
     const double f = s->core.device_scale;
     qqwsym(s, n, jqqrnd(cx * f), jqqrnd(cy * f), jqqrnd(h * f));
     return;

@@ -7,6 +7,7 @@
 #include "common/convert.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
 #include "lib/text/text.h"
@@ -20,7 +21,6 @@ namespace win = velmor::win;
 namespace {
 
 constexpr int kMetafileDevice = 221;
-constexpr int kFileDevices = 100;
 constexpr int kFaceMax = win::LF_FACESIZE - 1;
 
 void warn_named(VelState* s, int number, const char* text, const char* routine) {
@@ -119,8 +119,8 @@ void qqwfnt(VelState* s, const char* name, std::int32_t pixels, std::int32_t ang
 
 void qqwinfnt(VelState* s, const char* name) {
   const CoreState& c = s->core;
-  // Window fonts draw only into an open window of the window device.
-  if ((c.device > kFileDevices && c.device != kMetafileDevice) || qqwsurface(s) == nullptr) {
+  // Window fonts draw into an open window or the surface of a raster file.
+  if ((!surface_device(c) && c.device != kMetafileDevice) || qqwsurface(s) == nullptr) {
     warn_named(s, 153, "Window fonts cannot be used", s->core.routine_name);
     return;
   }

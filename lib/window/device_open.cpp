@@ -33,7 +33,9 @@ void init_data(WindowData* d) {
   d->previous = -1;
 }
 
-WindowGlobals* make_records(VelState* s) {
+}  // namespace
+
+WindowGlobals* qqwrecords(VelState* s) {
   WindowGlobals* g = s->window.win_state;
   if (g == nullptr) {
     g = static_cast<WindowGlobals*>(qqwcalloc(1, sizeof(WindowGlobals)));
@@ -48,6 +50,8 @@ WindowGlobals* make_records(VelState* s) {
   }
   return g;
 }
+
+namespace {
 
 void register_class(WindowGlobals* g) {
   win::WNDCLASSA wc{};
@@ -94,7 +98,9 @@ void create_palette(WindowData* d, int count) {
   std::free(lp);
 }
 
-void choose_colour_model(WindowGlobals* g) {
+}  // namespace
+
+void qqwcolourmodel(WindowGlobals* g) {
   WindowData* d = g->data;
   if (g->bits_per_pixel == 4) {
     d->colour_model = kModelPalette16;
@@ -110,12 +116,10 @@ void choose_colour_model(WindowGlobals* g) {
   d->pen = win::CreatePen(win::PS_SOLID, 1, win::RGB(255, 255, 255));
 }
 
-}  // namespace
-
 int qqwini(VelState* s, int device, double page_w, double page_h, int win_mode, int* x, int* y,
            int* w, int* h, int* depth, int /*palette_variant*/, int* usable_w, int* usable_h,
            int x11mod, int screen_mode) {
-  WindowGlobals* g = make_records(s);
+  WindowGlobals* g = qqwrecords(s);
   WindowData* d = g->data;
 
   // AUTO and PIXMAP draw into a memory bitmap; PIXMAP never shows the window.
@@ -128,7 +132,7 @@ int qqwini(VelState* s, int device, double page_w, double page_h, int win_mode, 
 
   d->device_window = device >= 72 && device <= 79 ? device - 71 : 1;
 
-  if (d->initialised == 0) choose_colour_model(g);
+  if (d->initialised == 0) qqwcolourmodel(g);
   if (d->colour_model == kModelTrueColour) {
     const win::BYTE v = screen_mode == 2 ? 255 : 0;
     d->colours[0].peRed = d->colours[0].peGreen = d->colours[0].peBlue = v;

@@ -16,6 +16,15 @@ void qqwfin(VelState* s, int code);
 int qqwwid(VelState* s, int code, int* value, int set);
 void qqwext(VelState* s, int code, int value);
 
+// Opens the device on a w x h true-colour memory surface with no window,
+// filled with the background; false when the surface cannot be had.
+bool qqwmem(VelState* s, int w, int h, int screen_mode, int* depth);
+// Draws what is pending and copies the memory surface as rows of red,
+// green and blue bytes; false when no surface of that size is open.
+bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h);
+// Releases the memory surface and the device's drawing objects.
+void qqwmemcls(VelState* s);
+
 void qqwdrw(VelState* s, int x, int y, int code);
 void qqwclr(VelState* s, int value);
 void qqwvlt(VelState* s, int table, const std::int32_t entries[256]);

@@ -32,7 +32,8 @@ bool qqwisopen(const WindowData* d, int i) {
 WindowData* qqwsurface(VelState* s) {
   WindowData* d = qqwdata(s);
   if (!qqwisopen(d, d != nullptr ? d->current : -1)) return nullptr;
-  if (d->hwnd == nullptr || d->dc == nullptr) return nullptr;
+  // A raster file draws on a memory bitmap that belongs to no window.
+  if (d->dc == nullptr || (d->hwnd == nullptr && d->bitmap == nullptr)) return nullptr;
   return d;
 }
 

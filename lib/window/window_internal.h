@@ -42,6 +42,13 @@ WindowProcess& qqwprocess();
 // memory or null. Replaceable so that tests can make it fail.
 extern void* (*qqwcalloc)(std::size_t count, std::size_t size);
 
+// The window device's records, created on first use; the process ends when
+// they cannot be had.
+WindowGlobals* qqwrecords(VelState* s);
+
+// Colour model, palette and pen for g->bits_per_pixel, at the first opening.
+void qqwcolourmodel(WindowGlobals* g);
+
 // The window device's records of the state record, or null.
 WindowGlobals* qqwglobals(VelState* s);
 WindowData* qqwdata(VelState* s);
@@ -49,7 +56,7 @@ WindowData* qqwdata(VelState* s);
 // Whether window index i (0..7) is open or kept open.
 bool qqwisopen(const WindowData* d, int i);
 
-// The records when the current window is open and has a drawing surface,
+// The records when the current window (or memory surface) is open and has a drawing surface,
 // else null: every drawing operation checks this before touching anything.
 WindowData* qqwsurface(VelState* s);
 

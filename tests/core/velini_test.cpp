@@ -42,7 +42,11 @@ void program_settings() {
 }  // namespace
 
 TEST(Velini, WithoutDeviceTakesTheDefaultDeviceAndDefaults) {
+  CaptureStdout();
   velini();
+  // The default format has no writer: the plot goes on without a file.
+  EXPECT_EQ(GetCapturedStdout(),
+            " <<<< Warning 155: File format not available in velini!   (GKSL)\n");
   const VelState* s = qqgglb();
   ASSERT_NE(s, nullptr);
   const CoreState& c = s->core;
@@ -94,7 +98,7 @@ TEST(Velini, SettingBeforeVeliniIsStoredThenReset) {
   EXPECT_EQ(s->draw.symbol_height, 24);
   velini();
   EXPECT_EQ(s->draw.symbol_height, 36);
-  EXPECT_EQ(s->core.warning_count, 0);
+  EXPECT_EQ(s->core.warning_count, 1);  // only the default format's missing writer
 }
 
 TEST(Velini, SecondVeliniOnlyWarns) {
@@ -106,7 +110,7 @@ TEST(Velini, SecondVeliniOnlyWarns) {
   EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in velini!   (   1)\n");
   EXPECT_EQ(s->core.level, 1);
   EXPECT_EQ(s->draw.symbol_height, 50);
-  EXPECT_EQ(s->core.warning_count, 1);
+  EXPECT_EQ(s->core.warning_count, 2);  // the default format's missing writer and the level
 }
 
 TEST(Velfin, WithoutVeliniOrTwiceOnlyWarns) {
@@ -143,7 +147,7 @@ TEST(Velfin, ProtocolBoxLineByLine) {
   EXPECT_TRUE(std::regex_match(
       lines[3], std::regex(R"( <<  Date    : \d\d\.\d\d\.\d{4}  Time    : \d\d:\d\d:\d\d  Pageformat: DA4L  <<)")))
       << lines[3];
-  EXPECT_EQ(lines[4], " <<  Vectors : 4711        Warnings: 1         Fileformat: GKSL  <<");
+  EXPECT_EQ(lines[4], " <<  Vectors : 4711        Warnings: 2         Fileformat: GKSL  <<");
   EXPECT_EQ(lines[5], " <<  Metafile: " + std::string(48, ' ') + "  <<");
   EXPECT_EQ(lines[6], kRule);
   EXPECT_EQ(lines[7], "");
@@ -276,6 +280,6 @@ TEST(Velfin, ErrorFileTakesTheWarningsAndTheProtocolAndIsClosed) {
   const std::vector<std::string> lines = lines_of(text);
   ASSERT_EQ(lines.size(), 9u) << text;
   EXPECT_EQ(lines[0], " <<<< Warning   2: Incorrect parameter in window!   (  -1)");
-  EXPECT_EQ(lines[5], " <<  Vectors : 0           Warnings: 1         Fileformat: GKSL  <<");
+  EXPECT_EQ(lines[5], " <<  Vectors : 0           Warnings: 2         Fileformat: GKSL  <<");
   EXPECT_TRUE(lines[6].starts_with(" <<  Err-file: /tmp/velmor-errfil-")) << lines[6];
 }

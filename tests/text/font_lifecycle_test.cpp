@@ -38,8 +38,9 @@ TEST(WindowFontLifecycle, BeforeVeliniNothingChanges) {
   EXPECT_EQ(s->window.win_state, nullptr);
 }
 
-TEST(WindowFontLifecycle, RefusedOnAFileDevice) {
-  metafl("pdf");
+// A file format without a writer draws nothing, window fonts included.
+TEST(WindowFontLifecycle, RefusedOnAFileDeviceWithoutAWriter) {
+  metafl("cgm");
   velini();
   VelState* s = qqgglb();
   ASSERT_EQ(s->core.level, 1);

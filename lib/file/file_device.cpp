@@ -1,0 +1,135 @@
+// Opening and closing the plot file of a file device: the file's name, its
+// temporary twin, the drawing surface of a raster file and the writers.
+#include "lib/file/file_device.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "lib/core/errmes.h"
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "lib/core/textutil.h"
+#include "lib/core/velini.h"
+#include "lib/file/output_file.h"
+#include "lib/file/raster_writers.h"
+#include "lib/window/window.h"
+
+namespace {
+
+constexpr int kFileError = 36;
+constexpr int kNoMemory = 53;
+constexpr int kNoWriter = 155;
+
+struct FileFormat {
+  int device;
+  const char* extension;
+  bool (*write_raster)(std::FILE*, const RasterImage&);
+};
+
+constexpr FileFormat kFormats[] = {
+    {601, "tif", write_tiff_file}, {604, "png", write_png_file}, {605, "ppm", write_ppm_file},
+    {606, "bmp", write_bmp_file},  {607, "gif", write_gif_file}, {511, "pdf", nullptr},
+    {503, "eps", nullptr},         {504, "ps", nullptr},         {801, "svg", nullptr},
+};
+
+const FileFormat* format_of(int device) {
+  for (const FileFormat& f : kFormats)
+    if (f.device == device) return &f;
+  return nullptr;
+}
+
+void target_name(const VelState* s, const FileFormat& f, char out[kFileNameMax + 1]) {
+  if (s->file.setfil_called == 1) {
+    qqcopy(out, s->file.setfil_name, kFileNameMax);
+  } else {
+    std::snprintf(out, kFileNameMax + 1, "velmor.%s", f.extension);
+  }
+}
+
+std::pair<int, int> page_as_seen(const CoreState& c) {
+  if (c.page_swapped == 1) return {c.nypage, c.nxpage};
+  return {c.nxpage, c.nypage};
+}
+
+// Drops the plot file of a velini that cannot go on.
+void fail_open(VelState* s, int warning) {
+  CoreState& c = s->core;
+  output_abandon(c.plot_file, s->file.temp_name);
+  c.plot_file = nullptr;
+  s->file.writing = 0;
+  if (warning == kFileError) {
+    warnc1(s, kFileError, c.plot_file_name);
+  } else {
+    warnin(s, warning);
+  }
+  c.plot_file_name[0] = '\0';
+  c.level = 0;
+}
+
+bool open_raster(VelState* s) {
+  CoreState& c = s->core;
+  if (!qqwmem(s, c.win_w, c.win_h, c.screen_mode, &c.color_depth)) {
+    qqwmemcls(s);
+    return false;
+  }
+  const auto [page_w, page_h] = page_as_seen(c);
+  c.device_scale = page_scale(c, c.win_w, c.win_h, page_w, page_h);
+  return true;
+}
+
+bool write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
+  const CoreState& c = s->core;
+  RasterImage image;
+  image.width = c.win_w;
+  image.height = c.win_h;
+  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+  const bool drawn = qqwpixels(s, image.rgb.data(), image.width, image.height);
+  qqwmemcls(s);
+  return drawn && f.write_raster(file, image);
+}
+
+}  // namespace
+
+const char* file_extension(int device) {
+  const FileFormat* f = format_of(device);
+  return f != nullptr ? f->extension : nullptr;
+}
+
+void veli02(VelState* s) {
+  CoreState& c = s->core;
+  const FileFormat* f = format_of(c.device);
+  if (f == nullptr || f->write_raster == nullptr) {
+    qqserr(s, "File format not available");
+    warnc1(s, kNoWriter, c.file_format_name);
+    return;
+  }
+  target_name(s, *f, c.plot_file_name);
+  qqmutex(0);
+  c.plot_file = output_begin(c.plot_file_name, s->file.temp_name, sizeof s->file.temp_name);
+  qqmutex(1);
+  if (c.plot_file == nullptr) {
+    warnc1(s, kFileError, c.plot_file_name);
+    c.plot_file_name[0] = '\0';
+    c.level = 0;
+    return;
+  }
+  s->file.writing = 1;
+  if (!open_raster(s)) fail_open(s, kNoMemory);
+}
+
+int qqfcls(VelState* s) {
+  CoreState& c = s->core;
+  if (s->file.writing == 0) return 0;
+  s->file.writing = 0;
+  const FileFormat* f = format_of(c.device);
+  std::FILE* file = std::exchange(c.plot_file, nullptr);
+  bool ok = f != nullptr && f->write_raster != nullptr && write_raster(s, *f, file);
+  if (ok) {
+    ok = output_commit(file, s->file.temp_name, c.plot_file_name);
+  } else {
+    output_abandon(file, s->file.temp_name);
+  }
+  if (!ok) warnc1(s, kFileError, c.plot_file_name);
+  return 1;
+}

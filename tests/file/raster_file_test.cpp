@@ -1,0 +1,230 @@
+// Raster files: the same pixels as the window, every format's encoding, the
+// file's name and its replacement only at velfin, and the failures.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "file/file_fixture.h"
+#include "lib/draw/line.h"
+#include "lib/window/window.h"
+#include "support/msg_capture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+// The test plot in the off-screen window; its client pixels.
+Picture window_picture() {
+  test_plot_settings("xwin");
+  velini();
+  VelState* s = qqgglb();
+  s->core.finish_mode = 3;  // close at once instead of waiting for a click
+  draw_test_plot();
+  qqstrk(s);
+  qqwdrw(s, 0, 0, 3);
+  qqwdrw(s, 0, 0, kPenFlush);
+  Picture p = window_pixels(s, 799, 599);
+  s->core.msg_unit = 0;
+  velfin();
+  return p;
+}
+
+void plot_into(const char* device, const std::string& file) {
+  test_plot_settings(device);
+  setfil(file.c_str());
+  velini();
+  draw_test_plot();
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+}
+
+}  // namespace
+
+TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
+  const Picture shown = window_picture();
+  ASSERT_EQ(shown.width, 799);
+  plot_into("png", path("plot.png"));
+  const Picture file = read_png(path("plot.png"));
+  ASSERT_EQ(file.width, 800);
+  ASSERT_EQ(file.height, 600);
+  int differ = 0;
+  int drawn = 0;
+  for (int y = 0; y < 599; ++y) {
+    for (int x = 0; x < 799; ++x) {
+      differ += file.at(x, y) != shown.at(x, y);
+      drawn += file.at(x, y) != 0xFFFFFF;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(drawn, 5000);  // axes, texts, symbols, curves and legend are there
+}
+
+TEST_F(FileTest, EveryRasterFormatHoldsThePicture) {
+  plot_into("png", path("plot.png"));
+  const Picture png = read_png(path("plot.png"));
+  ASSERT_EQ(png.width, 800);
+  const struct {
+    const char* device;
+    const char* file;
+    Picture (*read)(const std::string&);
+  } formats[] = {{"ppm", "plot.ppm", read_ppm},
+                 {"bmp", "plot.bmp", read_bmp},
+                 {"tiff", "plot.tif", read_tiff},
+                 {"gif", "plot.gif", read_gif}};
+  for (const auto& f : formats) {
+    SCOPED_TRACE(f.device);
+    plot_into(f.device, path(f.file));
+    const Picture p = f.read(path(f.file));
+    ASSERT_EQ(p.width, 800);
+    ASSERT_EQ(p.height, 600);
+    EXPECT_TRUE(p.rgb == png.rgb);
+  }
+}
+
+TEST_F(FileTest, DefaultNameAndSizeAndTheProtocolNamesTheFile) {
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  metafl("ppm");
+  velini();
+  MsgCapture out;
+  qqgglb()->core.msg_stream = out.stream();
+  velfin();
+  EXPECT_NE(out.text().find(" <<  Metafile: velmor.ppm" + std::string(38, ' ') + "  <<"),
+            std::string::npos)
+      << out.text();
+  const Picture p = read_ppm(path("velmor.ppm"));
+  EXPECT_EQ(p.width, 853);
+  EXPECT_EQ(p.height, 603);
+  EXPECT_EQ(p.at(400, 300), 0x000000u);  // the default screen mode is black
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"velmor.ppm"});
+}
+
+TEST_F(FileTest, WithoutAWindowSizeTheFileIs853By603) {
+  metafl("bmp");
+  setfil(path("p.bmp").c_str());
+  velini();
+  VelState* s = qqgglb();
+  EXPECT_EQ(s->core.win_w, 853);
+  EXPECT_DOUBLE_EQ(s->core.device_scale, 602.0 / 2099.0);
+  s->core.msg_unit = 0;
+  velfin();
+  EXPECT_EQ(read_bmp(path("p.bmp")).width, 853);
+}
+
+TEST_F(FileTest, FileThatCannotBeCreatedWarnsAndGoesBackToLevelZero) {
+  const std::string missing = path("no/such/dir/plot.png");
+  metafl("png");
+  setfil(missing.c_str());
+  CaptureStdout();
+  velini();
+  EXPECT_EQ(GetCapturedStdout(),
+            " <<<< Warning  36: File error in velini!   (" + missing + ")\n");
+  VelState* s = qqgglb();
+  EXPECT_EQ(s->core.level, 0);
+  EXPECT_EQ(s->core.plot_file, nullptr);
+  EXPECT_EQ(s->window.win_state, nullptr);  // no surface was made
+  EXPECT_TRUE(entries(dir).empty());
+  CaptureStdout();
+  velfin();
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in velfin!   (   0)\n");
+}
+
+TEST_F(FileTest, ADirectoryOfTheNameIsNotReplaced) {
+  ASSERT_EQ(mkdir(path("plot.png").c_str(), 0700), 0);
+  metafl("png");
+  setfil(path("plot.png").c_str());
+  CaptureStdout();
+  velini();
+  EXPECT_NE(GetCapturedStdout().find("Warning  36: File error"), std::string::npos);
+  EXPECT_EQ(qqgglb()->core.level, 0);
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"plot.png"});
+}
+
+TEST_F(FileTest, ExistingFileIsReplacedOnlyAtVelfin) {
+  const std::string target = path("plot.png");
+  std::ofstream(target) << "old plot";
+  metafl("png");
+  setfil(target.c_str());
+  velini();
+  draw_test_plot();
+  EXPECT_EQ(slurp(target), "old plot");
+  // The picture so far is written under a name that says what it is.
+  const std::vector<std::string> names = entries(dir);
+  ASSERT_EQ(names.size(), 2u);
+  const std::string temp = names[0] == "plot.png" ? names[1] : names[0];
+  EXPECT_EQ(temp.rfind("plot.png.unfinished-", 0), 0u) << temp;
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+  EXPECT_EQ(read_png(target).width, 853);
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"plot.png"});
+}
+
+TEST_F(FileTest, KilledBeforeVelfinLeavesNoFileOfThePlotsName) {
+  const std::string target = path("plot.png");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    metafl("png");
+    setfil(target.c_str());
+    velini();
+    draw_test_plot();
+    raise(SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(exists(target));
+  for (const std::string& name : entries(dir)) EXPECT_EQ(name.rfind("plot.png.unfinished-", 0), 0u);
+}
+
+TEST_F(FileTest, TemporaryNameIsNeverFollowedThroughASymbolicLink) {
+  // Whatever lies beside the target, the plot file is a new file of its own.
+  const std::string victim = path("victim");
+  std::ofstream(victim) << "keep";
+  ASSERT_EQ(symlink(victim.c_str(), path("plot.ppm").c_str()), 0);
+  metafl("ppm");
+  setfil(path("plot.ppm").c_str());
+  velini();
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+  EXPECT_EQ(slurp(victim), "keep");
+  EXPECT_EQ(read_ppm(path("plot.ppm")).width, 853);  // the link itself was replaced
+}
+
+TEST_F(FileTest, SetfilChecksItsLevelAndName) {
+  CaptureStdout();
+  setfil("");
+  setfil(std::string(300, 'a').c_str());
+  const std::string padded = path("named.ppm") + "   ";
+  setfil_(padded.c_str(), static_cast<int>(padded.size()));
+  EXPECT_EQ(GetCapturedStdout(),
+            " <<<< Warning  37: Incorrect filename in setfil!   ()\n"
+            " <<<< Warning  37: Incorrect filename in setfil!   (" + std::string(300, 'a') + ")\n");
+  metafl("ppm");
+  velini();
+  CaptureStdout();
+  setfil(path("late.ppm").c_str());
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning   3: Incorrect level in setfil!   (   1)\n");
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"named.ppm"});
+}
+
+TEST_F(FileTest, FormatsWithoutAWriterWarnAndWriteNothing) {
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  for (const char* device : {"cgm", "hpgl", "wmf", "imag", "java"}) {
+    SCOPED_TRACE(device);
+    metafl(device);
+    CaptureStdout();
+    velini();
+    EXPECT_EQ(GetCapturedStdout(), " <<<< Warning 155: File format not available in velini!   (" +
+                                       std::string(qqgglb()->core.file_format_name) + ")\n");
+    EXPECT_EQ(qqgglb()->core.level, 1);
+    qqgglb()->core.msg_unit = 0;
+    velfin();
+    qqgglb()->core.msg_unit = 6;
+  }
+  EXPECT_TRUE(entries(dir).empty());
+}
