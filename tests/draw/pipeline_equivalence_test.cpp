@@ -1,0 +1,236 @@
+// The drawing paths that skip the per-command route must give exactly its
+// pixels and vector count. Each case draws a family of random polylines
+// (dense, long, far away, broken by NaN; solid, dashed, thick; narrow and
+// huge clipping windows) twice into an off-screen window: once with a pen
+// observer, which sends every command on its own to the window device, and
+// once without. Both pictures must equal the one that the recorded commands
+// give on the reference device, and both runs must count the same vectors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "lib/core/level.h"
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/draw/linestyle.h"
+#include "lib/window/window.h"
+#include "lib/window/window_internal.h"
+#include "platform/desktop.h"
+#include "platform/gdi/gdi_private.h"
+#include "platform/win.h"
+#include "tests/draw/reference_device.h"
+#include "velmor.h"
+
+namespace {
+
+namespace win = velmor::win;
+
+// splitmix64: the same sequence everywhere, without the C library.
+struct Random {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in [lo, hi), in steps of 1/64 plot unit.
+  double uniform(double lo, double hi) {
+    const double steps = (hi - lo) * 64.0;
+    return lo + static_cast<double>(next() % static_cast<std::uint64_t>(steps)) / 64.0;
+  }
+  bool one_in(int n) { return next() % static_cast<std::uint64_t>(n) == 0; }
+};
+
+enum class Points { Dense, Long, Far, Broken };
+enum class Clip { Page, Narrow, Huge };
+
+struct Case {
+  const char* name;
+  Points points;
+  std::vector<int> pattern;
+  int passes;
+  Clip clip;
+};
+
+constexpr double kPageW = 2969.0, kPageH = 2099.0;
+
+// Several polylines of the given kind, each a list of plot coordinates.
+std::vector<std::vector<std::pair<double, double>>> polylines(Points kind, std::uint64_t seed) {
+  Random r{seed};
+  std::vector<std::vector<std::pair<double, double>>> lines;
+  for (int line = 0; line < 4; ++line) {
+    std::vector<std::pair<double, double>> p;
+    double x = r.uniform(0, kPageW), y = r.uniform(0, kPageH);
+    const int n = kind == Points::Dense ? 3000 : 400;
+    for (int i = 0; i < n; ++i) {
+      switch (kind) {
+        case Points::Dense:  // about a third of a pixel per step
+          x = std::clamp(x + r.uniform(-1.5, 1.5), -50.0, kPageW + 50.0);
+          y = std::clamp(y + r.uniform(-1.5, 1.5), -50.0, kPageH + 50.0);
+          break;
+        case Points::Long:
+          x = r.uniform(-600, kPageW + 600);
+          y = r.uniform(-600, kPageH + 600);
+          break;
+        case Points::Far:
+          if (r.one_in(3)) {
+            const double far = static_cast<double>(r.next() % 4000000000000ull) + 1e5;
+            x = r.one_in(2) ? -far : far;
+            y = r.uniform(-1e5, 1e5) * static_cast<double>(1 + r.next() % 1000);
+          } else {
+            x = r.uniform(0, kPageW);
+            y = r.uniform(0, kPageH);
+          }
+          break;
+        case Points::Broken:
+          x = r.uniform(0, kPageW);
+          y = r.one_in(10) ? std::numeric_limits<double>::quiet_NaN() : r.uniform(0, kPageH);
+          break;
+      }
+      p.push_back({x, y});
+    }
+    lines.push_back(std::move(p));
+  }
+  return lines;
+}
+
+void record(void* context, int x, int y, int pen) {
+  static_cast<reference::Device*>(context)->command(x, y, pen);
+}
+
+class PipelineEquivalence : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
+    metafl("xwin");
+    window(0, 0, 800, 600);
+    scrmod("reverse");
+    x11mod("nostore");
+    velini();
+    s = jqqlev(1, 3, "test");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->window.win_state, nullptr);
+    surface = win::detail::dc_object(data()->dc)->surface.get();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(win::detail::pen_pixel(*win::detail::dc_object(data()->dc), pen_pixel));
+    blank = surface->pixels;
+    saved.point_count = data()->point_count;
+    saved.moved_only = data()->moved_only;
+    std::copy(&data()->points[0][0], &data()->points[0][0] + 2 * kPendingPoints, &saved.points[0][0]);
+  }
+
+  void TearDown() override {
+    if (s != nullptr) s->draw.pen_observer = nullptr;
+    if (s != nullptr && s->core.level != 0) velfin();
+    win::desktop::reset_for_tests();
+  }
+
+  WindowData* data() { return s->window.win_state->data; }
+
+  void set_clip(Clip clip) {
+    DrawState& d = s->draw;
+    if (clip == Clip::Narrow) {
+      d.clip_xmin = 700, d.clip_ymin = 500, d.clip_xmax = 2100, d.clip_ymax = 1500;
+    } else if (clip == Clip::Huge) {
+      d.clip_xmin = d.clip_ymin = -2000000000;
+      d.clip_xmax = d.clip_ymax = 2000000000;
+    }
+  }
+
+  // Draws the case from a blank window, as curve draws thick lines.
+  void draw(const Case& c) {
+    surface->pixels = blank;
+    data()->point_count = saved.point_count;
+    data()->moved_only = saved.moved_only;
+    std::copy(&saved.points[0][0], &saved.points[0][0] + 2 * kPendingPoints, &data()->points[0][0]);
+    s->draw.vector_count = 0;
+    qqlpat(s, c.pattern.data(), static_cast<int>(c.pattern.size()));
+    for (const auto& line : polylines(c.points, 12345)) {
+      for (int pass = 1; pass <= c.passes; ++pass) {
+        s->draw.line_offset = jqqoff(pass);
+        inityp(s);
+        strtqq(s, line[0].first, line[0].second);
+        for (std::size_t i = 1; i < line.size(); ++i) connqq(s, line[i].first, line[i].second);
+      }
+      s->draw.line_offset = 0.0;
+    }
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+  }
+
+  VelState* s = nullptr;
+  win::detail::Surface* surface = nullptr;
+  std::uint32_t pen_pixel = 0;
+  std::vector<std::uint32_t> blank;
+  // The window device's pending polyline before the first drawing.
+  struct {
+    int point_count;
+    std::uint8_t moved_only;
+    std::int32_t points[kPendingPoints][2];
+  } saved{};
+};
+
+// The first differing pixel, for a readable failure.
+std::string first_difference(const std::vector<std::uint32_t>& a,
+                             const std::vector<std::uint32_t>& b, int width) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i])
+      return "pixel (" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+  }
+  return "none";
+}
+
+TEST_P(PipelineEquivalence, FastPathsDrawTheReferencePixels) {
+  const Case& c = GetParam();
+  set_clip(c.clip);
+
+  reference::Device ref{{surface->width, surface->height, blank}, pen_pixel};
+  ref.count = saved.point_count;
+  ref.moved_only = saved.moved_only != 0;
+  std::copy(&saved.points[0][0], &saved.points[0][0] + 2 * kPendingPoints, &ref.points[0][0]);
+  s->draw.pen_observer = record;
+  s->draw.pen_observer_context = &ref;
+  draw(c);
+  ref.command(0, 0, kPenFlush);
+  const std::vector<std::uint32_t> one_by_one = surface->pixels;
+  const std::int32_t one_by_one_count = s->draw.vector_count;
+
+  s->draw.pen_observer = nullptr;
+  draw(c);
+
+  EXPECT_NE(ref.raster.pixels, blank) << "the case draws nothing";
+  EXPECT_EQ(one_by_one, ref.raster.pixels)
+      << "first difference at " << first_difference(one_by_one, ref.raster.pixels, surface->width);
+  EXPECT_EQ(surface->pixels, ref.raster.pixels)
+      << "first difference at "
+      << first_difference(surface->pixels, ref.raster.pixels, surface->width);
+  EXPECT_EQ(s->draw.vector_count, one_by_one_count);
+}
+
+const std::vector<int> kSolid{1};
+const std::vector<int> kDash{10, 10};
+const std::vector<int> kChainDash{30, 15, 10, 15};
+const std::vector<int> kOdd{7, 3, 2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Polylines, PipelineEquivalence,
+    ::testing::Values(Case{"SolidDense", Points::Dense, kSolid, 1, Clip::Page},
+                      Case{"SolidLongNarrowClip", Points::Long, kSolid, 1, Clip::Narrow},
+                      Case{"SolidFar", Points::Far, kSolid, 1, Clip::Page},
+                      Case{"SolidFarHugeClip", Points::Far, kSolid, 1, Clip::Huge},
+                      Case{"SolidBroken", Points::Broken, kSolid, 1, Clip::Page},
+                      Case{"DashedDense", Points::Dense, kDash, 1, Clip::Page},
+                      Case{"ChainDashLongNarrowClip", Points::Long, kChainDash, 1, Clip::Narrow},
+                      Case{"OddPatternFar", Points::Far, kOdd, 1, Clip::Page},
+                      Case{"ThickDense", Points::Dense, kSolid, 5, Clip::Page},
+                      Case{"ThickDashedLongNarrowClip", Points::Long, kDash, 5, Clip::Narrow},
+                      Case{"ThickFarHugeClip", Points::Far, kSolid, 5, Clip::Huge},
+                      Case{"ThickDashedBroken", Points::Broken, kChainDash, 3, Clip::Page}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
