@@ -24,10 +24,13 @@ int region(double v, int lo, int hi) {
 
 }  // namespace
 
-int jqqclp(const VelState* s, double x, double y) {
+ClipBox clip_box(const VelState* s) {
   const DrawState& d = s->draw;
-  return region(x, d.clip_xmin, d.clip_xmax) != 2 || region(y, d.clip_ymin, d.clip_ymax) != 2;
+  return {d.clip_xmin - kTolerance, d.clip_ymin - kTolerance, d.clip_xmax + kTolerance,
+          d.clip_ymax + kTolerance};
 }
+
+int jqqclp(const VelState* s, double x, double y) { return clip_box(s).contains(x, y) ? 0 : 1; }
 
 int chkval(double x, double y, int* rx, int* ry, int xmin, int ymin, int xmax, int ymax) {
   *rx = region(x, xmin, xmax);

@@ -3,6 +3,16 @@
 
 struct VelState;
 
+// The clipping window with its tolerance, for testing many points in a row.
+struct ClipBox {
+  double xmin, ymin, xmax, ymax;
+  // Written as "not outside", so that it answers exactly as jqqclp.
+  bool contains(double x, double y) const {
+    return !(x < xmin || x > xmax || y < ymin || y > ymax);
+  }
+};
+ClipBox clip_box(const VelState* s);
+
 int jqqclp(const VelState* s, double x, double y);
 int chkval(double x, double y, int* rx, int* ry, int xmin, int ymin, int xmax, int ymax);
 double xcut(double x1, double y1, double x2, double y2, double yc);

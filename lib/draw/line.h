@@ -15,6 +15,8 @@ void qqdraw(VelState* s, double x, double y);
 void xline(VelState* s, const double x[2], const double y[2]);
 void qqstrk(VelState* s);
 void xjdraw(VelState* s, double x, double y, int pen);
+// Draws to n points, the same as n calls of xjdraw with the draw command.
+void xjdraws(VelState* s, const double* x, const double* y, int n);
 void xjpoly(VelState* s, const double* x, const double* y, int n);
 void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle);
 void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour);

@@ -55,33 +55,49 @@ void xline(VelState* s, const double x[2], const double y[2]) {
 // Every point is tested while all points so far were visible; from the first
 // invisible point on, the segments go through the clipper. A point that is
 // not a finite number breaks the line: the segments to and from it are
-// dropped and the line resumes with a move at the next finite point.
+// dropped and the line resumes with a move at the next finite point. The
+// draws to a run of visible points go to the device dispatcher together.
 void qqstrk(VelState* s) {
   DrawState& d = s->draw;
   if (d.buf_count == 0) return;
   d.stroking = 1;
+  const ClipBox box = clip_box(s);
+  const int n = d.buf_count;
   bool clipping = false;
   bool have_previous = false;
-  for (int i = 0; i < d.buf_count; ++i) {
+  int i = 0;
+  while (i < n) {
     const double x = d.buf_x[i];
     const double y = d.buf_y[i];
     if (!std::isfinite(x) || !std::isfinite(y)) {
       have_previous = false;
+      ++i;
       continue;
     }
     if (!have_previous) {
-      if (jqqclp(s, x, y) == 0) {
+      if (box.contains(x, y)) {
         xjdraw(s, x, y, kPenMove);
       } else {
         clipping = true;
       }
       have_previous = true;
-    } else if (!clipping && jqqclp(s, x, y) == 0) {
-      xjdraw(s, x, y, kPenDraw);
-    } else {
-      clipping = true;
-      clip2d(s, d.buf_x[i - 1], d.buf_y[i - 1], x, y);
+      ++i;
+      continue;
     }
+    if (!clipping) {
+      int end = i;
+      while (end < n && std::isfinite(d.buf_x[end]) && std::isfinite(d.buf_y[end]) &&
+             box.contains(d.buf_x[end], d.buf_y[end]))
+        ++end;
+      if (end > i) {
+        xjdraws(s, d.buf_x + i, d.buf_y + i, end - i);
+        i = end;
+        continue;
+      }
+      clipping = true;
+    }
+    clip2d(s, d.buf_x[i - 1], d.buf_y[i - 1], x, y);
+    ++i;
   }
   d.buf_count = 0;
   d.stroking = 0;

@@ -1,5 +1,7 @@
 // Device dispatch of pen commands and polygons.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "lib/core/convert.h"
@@ -12,6 +14,13 @@ namespace {
 
 int to_pixel(const VelState* s, double v) { return jqqrnd(v * s->core.device_scale); }
 
+// The count saturates instead of overflowing on very long runs.
+void count_vectors(DrawState& d, int n) {
+  const std::int64_t sum = std::int64_t{d.vector_count} + n;
+  d.vector_count = static_cast<std::int32_t>(
+      std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 void qqpen(VelState* s, int x, int y, int pen) {
@@ -21,11 +30,30 @@ void qqpen(VelState* s, int x, int y, int pen) {
 }
 
 void xjdraw(VelState* s, double x, double y, int pen) {
-  DrawState& d = s->draw;
-  // The count saturates instead of overflowing on very long runs.
-  if (d.vector_count < std::numeric_limits<std::int32_t>::max()) ++d.vector_count;
+  count_vectors(s->draw, 1);
   if (!screen_device(s->core)) return;
   qqpen(s, to_pixel(s, x), to_pixel(s, y), pen);
+}
+
+void xjdraws(VelState* s, const double* x, const double* y, int n) {
+  const DrawState& d = s->draw;
+  if (d.pen_observer != nullptr) {
+    for (int i = 0; i < n; ++i) xjdraw(s, x[i], y[i], kPenDraw);
+    return;
+  }
+  count_vectors(s->draw, n);
+  if (!screen_device(s->core)) return;
+  const double f = s->core.device_scale;
+  constexpr int kChunk = 100;
+  std::int32_t pixels[kChunk][2];
+  for (int first = 0; first < n; first += kChunk) {
+    const int m = std::min(kChunk, n - first);
+    for (int i = 0; i < m; ++i) {
+      pixels[i][0] = jqqrnd(x[first + i] * f);
+      pixels[i][1] = jqqrnd(y[first + i] * f);
+    }
+    qqwdraws(s, pixels, m);
+  }
 }
 
 // A polygon with a vertex that is not a finite number has no defined shape

@@ -24,34 +24,74 @@ void draw_pending(WindowData* d) {
   }
 }
 
+// A draw appends its point unless it repeats the last one: the many points
+// of a dense curve that fall on one pixel cost a comparison each. Returns
+// true when the pending polyline is full.
+bool add_draw(WindowData* d, int x, int y) {
+  int n = d->point_count;
+  if (n > 0 && (x != d->points[n - 1][0] || y != d->points[n - 1][1])) {
+    d->points[n][0] = x;
+    d->points[n][1] = y;
+    d->point_count = ++n;
+  }
+  d->moved_only = 0;
+  return n >= kPendingPoints;
+}
+
+// Draws what is pending and puts the pen at (x, y).
+void restart_at(WindowData* d, int x, int y) {
+  draw_pending(d);
+  d->moved_only = 1;
+  d->points[0][0] = x;
+  d->points[0][1] = y;
+  d->point_count = 1;
+}
+
 }  // namespace
 
 void qqwdrw(VelState* s, int x, int y, int code) {
   WindowData* d = qqwsurface(s);
   if (d == nullptr) return;
-  int n = d->point_count;
-
   if (code == kDraw) {
-    if (n > 0 && (x != d->points[n - 1][0] || y != d->points[n - 1][1])) {
-      d->points[n][0] = x;
-      d->points[n][1] = y;
-      d->point_count = ++n;
-    }
-    d->moved_only = 0;
-    if (n < kPendingPoints) return;
+    if (add_draw(d, x, y)) restart_at(d, x, y);
+    return;
   }
-
-  draw_pending(d);
-  d->moved_only = 1;
   if (code == kPenFlush) {
     // The pen stays at the last point; with nothing pending there is still
     // no pen position, so a later draw without a move stays ignored.
-    if (n == 0) return;
-    d->points[0][0] = d->points[n - 1][0];
-    d->points[0][1] = d->points[n - 1][1];
-  } else {
-    d->points[0][0] = x;
-    d->points[0][1] = y;
+    const int n = d->point_count;
+    if (n == 0) {
+      draw_pending(d);
+      d->moved_only = 1;
+      return;
+    }
+    restart_at(d, d->points[n - 1][0], d->points[n - 1][1]);
+    return;
   }
-  d->point_count = 1;
+  restart_at(d, x, y);
+}
+
+void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n) {
+  WindowData* d = qqwsurface(s);
+  if (d == nullptr || n <= 0) return;
+  // add_draw with the pending count and the last point held in locals.
+  int count = d->point_count;
+  int last_x = count > 0 ? d->points[count - 1][0] : 0;
+  int last_y = count > 0 ? d->points[count - 1][1] : 0;
+  bool restarted = false;  // by the last draw, which leaves the pen "moved only"
+  for (int i = 0; i < n; ++i) {
+    const int x = points[i][0], y = points[i][1];
+    restarted = false;
+    if (count == 0 || (x == last_x && y == last_y)) continue;
+    d->points[count][0] = last_x = x;
+    d->points[count][1] = last_y = y;
+    if (++count == kPendingPoints) {
+      d->point_count = count;
+      restart_at(d, x, y);
+      count = 1;
+      restarted = true;
+    }
+  }
+  d->point_count = count;
+  d->moved_only = restarted ? 1 : 0;
 }

@@ -26,6 +26,8 @@ bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h);
 void qqwmemcls(VelState* s);
 
 void qqwdrw(VelState* s, int x, int y, int code);
+// n draws (code 2) to the given points, the same as n calls of qqwdrw.
+void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n);
 void qqwclr(VelState* s, int value);
 void qqwvlt(VelState* s, int table, const std::int32_t entries[256]);
 void qqwfll(VelState* s, int x, int y, int w, int h, int value);

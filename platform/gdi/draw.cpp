@@ -23,9 +23,7 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
   std::uint32_t pixel = 0;
   if (!surface || !pen_pixel(*d, pixel)) return TRUE;
   Bounds bounds;
-  for (int i = 1; i < count; ++i)
-    draw_segment(*surface, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel,
-                 bounds);
+  draw_polyline(*surface, points, count, pixel, bounds);
   bounds.apply(*surface);
   finish_drawing(*surface);
   return TRUE;

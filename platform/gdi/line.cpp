@@ -74,7 +74,71 @@ Walk make_walk(const Surface& s, std::int64_t x0, std::int64_t y0, std::int64_t 
           minor_d < 0 ? steps : steps - 1};
 }
 
+// A segment with both ends on the surface, in plain integer arithmetic: the
+// walk of draw_segment from its first pixel, without the clipping set-up.
+// Curves are mostly made of such segments, many of them a pixel or two long.
+inline void draw_inside(Surface& surface, int x0, int y0, int x1, int y1, std::uint32_t pixel) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  std::uint32_t* at = surface.pixels.data() + (static_cast<std::ptrdiff_t>(y0) * surface.width + x0);
+  // One step along the major axis: only the first pixel is drawn. Dense
+  // curves are mostly made of such steps.
+  if (adx <= 1 && ady <= 1) {
+    if (adx | ady) *at = pixel;
+    return;
+  }
+  const std::ptrdiff_t width = surface.width;
+  std::ptrdiff_t major_step, minor_step;
+  int steps, minor, minor_d;
+  if (adx >= ady) {
+    steps = adx, minor = ady, minor_d = dy;
+    major_step = dx < 0 ? -1 : 1;
+    minor_step = dy < 0 ? -width : width;
+  } else {
+    steps = ady, minor = adx, minor_d = dx;
+    major_step = dy < 0 ? -width : width;
+    minor_step = dx < 0 ? -1 : 1;
+  }
+  // The bias sends an exact half to the smaller minor coordinate.
+  int error = minor_d < 0 ? steps : steps - 1;
+  const int limit = 2 * steps, increment = 2 * minor;
+  for (int count = steps; count > 0; --count) {
+    *at = pixel;
+    error += increment;
+    if (error >= limit) {
+      error -= limit;
+      at += minor_step;
+    }
+    at += major_step;
+  }
+}
+
 }  // namespace
+
+void draw_polyline(Surface& surface, const POINT* points, int count, std::uint32_t pixel,
+                   Bounds& bounds) {
+  if (count < 2) return;
+  int left = points[0].x, right = left, top = points[0].y, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  if (left < 0 || top < 0 || right >= surface.width || bottom >= surface.height) {
+    for (int i = 1; i < count; ++i)
+      draw_segment(surface, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel,
+                   bounds);
+    return;
+  }
+  for (int i = 1; i < count; ++i)
+    draw_inside(surface, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel);
+  // The box of the points holds every pixel drawn; a polyline whose points
+  // all coincide draws nothing.
+  if (left == right && top == bottom) return;
+  bounds.add(left, top);
+  bounds.add(right, bottom);
+}
 
 void draw_segment(Surface& surface, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                   std::int64_t y1, std::uint32_t pixel, Bounds& bounds) {

@@ -16,4 +16,8 @@ namespace velmor::win::detail {
 void draw_segment(Surface& surface, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                   std::int64_t y1, std::uint32_t pixel, Bounds& bounds);
 
+// The segments between consecutive points, as draw_segment draws them.
+void draw_polyline(Surface& surface, const POINT* points, int count, std::uint32_t pixel,
+                   Bounds& bounds);
+
 }  // namespace velmor::win::detail

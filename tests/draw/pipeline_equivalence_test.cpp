@@ -4,7 +4,8 @@
 // huge clipping windows) twice into an off-screen window: once with a pen
 // observer, which sends every command on its own to the window device, and
 // once without. Both pictures must equal the one that the recorded commands
-// give on the reference device, and both runs must count the same vectors.
+// give on the reference device, both runs must count the same vectors and
+// leave the device's pending polyline as the reference does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,8 +143,19 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
     }
   }
 
-  // Draws the case from a blank window, as curve draws thick lines.
-  void draw(const Case& c) {
+  // The window device's pending polyline: count, "moved only", points.
+  std::vector<int> pending() {
+    std::vector<int> p{data()->point_count, data()->moved_only};
+    for (int i = 0; i < data()->point_count; ++i) {
+      p.push_back(data()->points[i][0]);
+      p.push_back(data()->points[i][1]);
+    }
+    return p;
+  }
+
+  // Draws the case from a blank window, as curve draws thick lines; returns
+  // the pending polyline before the final flush.
+  std::vector<int> draw(const Case& c) {
     surface->pixels = blank;
     data()->point_count = saved.point_count;
     data()->moved_only = saved.moved_only;
@@ -160,7 +172,9 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
       s->draw.line_offset = 0.0;
     }
     qqstrk(s);
+    std::vector<int> left = pending();
     qqwdrw(s, 0, 0, kPenFlush);
+    return left;
   }
 
   VelState* s = nullptr;
@@ -195,13 +209,18 @@ TEST_P(PipelineEquivalence, FastPathsDrawTheReferencePixels) {
   std::copy(&saved.points[0][0], &saved.points[0][0] + 2 * kPendingPoints, &ref.points[0][0]);
   s->draw.pen_observer = record;
   s->draw.pen_observer_context = &ref;
-  draw(c);
+  const std::vector<int> one_by_one_pending = draw(c);
+  std::vector<int> ref_pending{ref.count, ref.moved_only ? 1 : 0};
+  for (int i = 0; i < ref.count; ++i) {
+    ref_pending.push_back(ref.points[i][0]);
+    ref_pending.push_back(ref.points[i][1]);
+  }
   ref.command(0, 0, kPenFlush);
   const std::vector<std::uint32_t> one_by_one = surface->pixels;
   const std::int32_t one_by_one_count = s->draw.vector_count;
 
   s->draw.pen_observer = nullptr;
-  draw(c);
+  const std::vector<int> fast_pending = draw(c);
 
   EXPECT_NE(ref.raster.pixels, blank) << "the case draws nothing";
   EXPECT_EQ(one_by_one, ref.raster.pixels)
@@ -210,6 +229,33 @@ TEST_P(PipelineEquivalence, FastPathsDrawTheReferencePixels) {
       << "first difference at "
       << first_difference(surface->pixels, ref.raster.pixels, surface->width);
   EXPECT_EQ(s->draw.vector_count, one_by_one_count);
+  EXPECT_EQ(one_by_one_pending, ref_pending);
+  EXPECT_EQ(fast_pending, ref_pending);
+}
+
+// Runs of draws handed over at once leave the pending polyline as the same
+// draws one by one: runs that end before, on and after the 50th point,
+// with repeated points and with no pen position at the start.
+using PenCommandRuns = PipelineEquivalence;
+
+TEST_F(PenCommandRuns, LeaveThePendingPolylineAsSingleDraws) {
+  for (const bool moved : {true, false}) {
+    for (int n = 1; n <= 120; ++n) {
+      std::int32_t xy[120][2];
+      for (int i = 0; i < n; ++i) {
+        xy[i][0] = 10 + (i % 7 == 3 ? i - 1 : i);  // every seventh repeats
+        xy[i][1] = 20;
+      }
+      data()->point_count = 0;
+      if (moved) qqwdrw(s, 5, 5, kPenMove);
+      for (int i = 0; i < n; ++i) qqwdrw(s, xy[i][0], xy[i][1], kPenDraw);
+      const std::vector<int> single = pending();
+      data()->point_count = 0;
+      if (moved) qqwdrw(s, 5, 5, kPenMove);
+      qqwdraws(s, xy, n);
+      EXPECT_EQ(pending(), single) << n << " draws, move first: " << moved;
+    }
+  }
 }
 
 const std::vector<int> kSolid{1};
