@@ -4,6 +4,7 @@
 #include "lib/core/velini.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
+#include "lib/file/vector_device.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -11,6 +12,10 @@ void erase(void) {
   VelState* s = jqqlev(1, 3, "erase");
   if (s == nullptr) return;
   qqstrk(s);
+  if (vector_file_device(s->core.device)) {
+    qqvers(s);
+    return;
+  }
   if (!surface_device(s->core)) return;
   // Selecting the background replaces the current colour, so keep it first.
   const int colour = s->draw.current_colour;

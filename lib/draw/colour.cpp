@@ -9,6 +9,7 @@
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
+#include "lib/file/vector_device.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -68,6 +69,7 @@ void qqsclr(VelState* s, int value) {
   if (!s->draw.stroking) qqstrk(s);
   s->draw.current_colour = value;
   if (screen_device(s->core)) qqwclr(s, value);
+  if (vector_file_device(s->core.device)) qqvclr(s, value);
 }
 
 void qqgrgb(const VelState* s, int value, double* red, double* green, double* blue) {

@@ -83,7 +83,8 @@ void qqsvlt(VelState* s, int id) {
   set_named_colours(d, id, s->core.color_depth);
   fill_colour_table(id, d.colour_table);
   set_end_indices(d, id, s->core.color_depth);
-  if (s->core.screen_mode == 2 && surface_device(s->core)) exchange_for_white_background(d, id);
+  if (s->core.screen_mode == 2 && (surface_device(s->core) || vector_file_device(device)))
+    exchange_for_white_background(d, id);
   shwvlt(s);
   qqsclr(s, d.fore_colour);
 }

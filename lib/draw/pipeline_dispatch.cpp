@@ -8,6 +8,7 @@
 #include "lib/core/devices.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
+#include "lib/file/vector_device.h"
 #include "lib/window/window.h"
 
 namespace {
@@ -31,6 +32,10 @@ void qqpen(VelState* s, int x, int y, int pen) {
 
 void xjdraw(VelState* s, double x, double y, int pen) {
   count_vectors(s->draw, 1);
+  if (vector_file_device(s->core.device)) {
+    qqvdrw(s, x, y, pen);
+    return;
+  }
   if (!screen_device(s->core)) return;
   qqpen(s, to_pixel(s, x), to_pixel(s, y), pen);
 }
@@ -42,6 +47,10 @@ void xjdraws(VelState* s, const double* x, const double* y, int n) {
     return;
   }
   count_vectors(s->draw, n);
+  if (vector_file_device(s->core.device)) {
+    for (int i = 0; i < n; ++i) qqvdrw(s, x[i], y[i], kPenDraw);
+    return;
+  }
   if (!screen_device(s->core)) return;
   const double f = s->core.device_scale;
   constexpr int kChunk = 100;
@@ -59,10 +68,15 @@ void xjdraws(VelState* s, const double* x, const double* y, int n) {
 // A polygon with a vertex that is not a finite number has no defined shape
 // and is not filled.
 void xjpoly(VelState* s, const double* x, const double* y, int n) {
-  if (!surface_device(s->core)) return;
+  const bool vector = vector_file_device(s->core.device);
+  if (!vector && !surface_device(s->core)) return;
   const DrawState& d = s->draw;
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
+  }
+  if (vector) {
+    qqvpol(s, x, y, n, d.plot_shift_x, d.plot_shift_y);
+    return;
   }
   qqwpol(s, n, 0, 1);
   for (int i = 0; i < n; ++i) {

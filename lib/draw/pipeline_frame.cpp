@@ -11,6 +11,7 @@
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
+#include "lib/file/vector_device.h"
 #include "lib/window/window.h"
 
 namespace {
@@ -171,6 +172,11 @@ void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour) {
   const double top = std::max(std::min(y1, y2), static_cast<double>(d.clip_ymin));
   const double bottom = std::min(std::max(y1, y2), static_cast<double>(d.clip_ymax));
   if (left > right || top > bottom) return;
+  if (vector_file_device(s->core.device)) {
+    qqstrk(s);
+    qqvfll(s, left, top, right, bottom, colour);
+    return;
+  }
   if (!surface_device(s->core)) return;
 
   const Wide px = to_pixel(s, left);

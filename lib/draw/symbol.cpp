@@ -11,6 +11,7 @@
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 #include "lib/draw/symbol.h"
+#include "lib/file/vector_device.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -31,7 +32,10 @@ void report_out_of_page(VelState* s, int x, int y) {
   if (c.msg_stream != nullptr) std::fprintf(c.msg_stream, " >>>> (%d/%d) out of page in symbol!\n", x, y);
 }
 
-void draw_as_vectors(VelState* s, int n, double cx, double cy) {
+// A vector file fills a symbol as one filled path when the whole symbol
+// lies inside the clipping window; elsewhere the fill is clipped lines.
+void draw_as_vectors(VelState* s, int n, double cx, double cy, bool inside) {
+  const bool fill_path = inside && vector_file_device(s->core.device);
   const double h = s->draw.symbol_height;
   int xs[kSymbolMaxPoints], ys[kSymbolMaxPoints];
   double px[kSymbolMaxPoints], py[kSymbolMaxPoints];
@@ -49,8 +53,13 @@ void draw_as_vectors(VelState* s, int n, double cx, double cy) {
     }
     qqmove(s, px[0], py[0]);
     for (int i = 1; i < count; ++i) qqdraw(s, px[i], py[i]);
-    if (symbol_filled(n))
+    if (!symbol_filled(n)) continue;
+    if (fill_path) {
+      qqstrk(s);
+      qqvpol(s, px, py, count, 0.0, 0.0);
+    } else {
       gkwfa(s, count, px, py, 0.75 / s->core.scale_factor, kFillCrossings, xline);
+    }
   }
 }
 
@@ -82,10 +91,11 @@ void dsymbl(VelState* s, int n, int x, int y) {
   const double cx = static_cast<double>(ix);
   const double cy = static_cast<double>(iy);
   const int h = d.symbol_height;
-  if (surface_device(s->core) && inside_clipping_window(d, ix, iy, h / 2)) {
+  const bool inside = inside_clipping_window(d, ix, iy, h / 2);
+  if (surface_device(s->core) && inside) {
     const double f = s->core.device_scale;
     qqwsym(s, n, jqqrnd(cx * f), jqqrnd(cy * f), jqqrnd(h * f));
     return;
   }
-  draw_as_vectors(s, n, cx, cy);
+  draw_as_vectors(s, n, cx, cy, inside);
 }

@@ -13,6 +13,7 @@
 #include "lib/core/velini.h"
 #include "lib/file/output_file.h"
 #include "lib/file/raster_writers.h"
+#include "lib/file/vector_page.h"
 #include "lib/window/window.h"
 
 namespace {
@@ -21,10 +22,13 @@ constexpr int kFileError = 36;
 constexpr int kNoMemory = 53;
 constexpr int kNoWriter = 155;
 
+// A raster format has its encoder; a vector format has none and is drawn
+// through cairo.
 struct FileFormat {
   int device;
   const char* extension;
   bool (*write_raster)(std::FILE*, const RasterImage&);
+  bool vector() const { return write_raster == nullptr; }
 };
 
 constexpr FileFormat kFormats[] = {
@@ -89,6 +93,31 @@ bool write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
   return drawn && f.write_raster(file, image);
 }
 
+// A vector file draws in plot units: one device unit a plot unit. Window
+// fonts are chosen and measured on a memory surface of one pixel.
+bool open_vector(VelState* s) {
+  CoreState& c = s->core;
+  const auto [page_w, page_h] = page_as_seen(c);
+  s->file.vector = vector_open(c.plot_file, c.device, page_w, page_h);
+  int depth = 0;
+  if (s->file.vector == nullptr || !qqwmem(s, 1, 1, c.screen_mode, &depth)) {
+    qqwmemcls(s);
+    if (s->file.vector != nullptr) vector_close(std::exchange(s->file.vector, nullptr));
+    return false;
+  }
+  c.color_depth = depth;
+  c.device_scale = 1.0;
+  // The page starts in the background colour, as a window does.
+  const double v = c.screen_mode == 2 ? 1.0 : 0.0;
+  vector_rectangle(s->file.vector, 0, 0, page_w, page_h, v, v, v);
+  return true;
+}
+
+bool write_vector(VelState* s) {
+  qqwmemcls(s);
+  return vector_close(std::exchange(s->file.vector, nullptr));
+}
+
 }  // namespace
 
 const char* file_extension(int device) {
@@ -99,7 +128,7 @@ const char* file_extension(int device) {
 void veli02(VelState* s) {
   CoreState& c = s->core;
   const FileFormat* f = format_of(c.device);
-  if (f == nullptr || f->write_raster == nullptr) {
+  if (f == nullptr) {
     qqserr(s, "File format not available");
     warnc1(s, kNoWriter, c.file_format_name);
     return;
@@ -115,7 +144,7 @@ void veli02(VelState* s) {
     return;
   }
   s->file.writing = 1;
-  if (!open_raster(s)) fail_open(s, kNoMemory);
+  if (!(f->vector() ? open_vector(s) : open_raster(s))) fail_open(s, kNoMemory);
 }
 
 int qqfcls(VelState* s) {
@@ -124,7 +153,7 @@ int qqfcls(VelState* s) {
   s->file.writing = 0;
   const FileFormat* f = format_of(c.device);
   std::FILE* file = std::exchange(c.plot_file, nullptr);
-  bool ok = f != nullptr && f->write_raster != nullptr && write_raster(s, *f, file);
+  bool ok = f != nullptr && (f->vector() ? write_vector(s) : write_raster(s, *f, file));
   if (ok) {
     ok = output_commit(file, s->file.temp_name, c.plot_file_name);
   } else {

@@ -22,9 +22,9 @@ bool write_image(GifFileType* gif, const RasterImage& image, const GifPalette& p
     map->Colors[i].Green = static_cast<GifByteType>(palette.colours[i] >> 8);
     map->Colors[i].Blue = static_cast<GifByteType>(palette.colours[i]);
   }
-  bool ok = EGifPutScreenDesc(gif, image.width, image.height, map->BitsPerPixel, 0, map) ==
-                GIF_OK &&
-            EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
+  bool ok =
+      EGifPutScreenDesc(gif, image.width, image.height, map->BitsPerPixel, 0, map) == GIF_OK &&
+      EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
   for (int y = 0; ok && y < image.height; ++y) {
     auto* row = const_cast<GifPixelType*>(palette.indices.data() +
                                           static_cast<std::size_t>(y) * image.width);

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "common/convert.h"
+#include "lib/core/devices.h"
 #include "lib/core/state.h"
+#include "lib/file/vector_device.h"
 #include "lib/text/text.h"
 #include "lib/text/window_font.h"
 #include "lib/window/window_internal.h"
@@ -53,6 +55,10 @@ void qqchar(VelState* s, std::int32_t code, double x, double y, double /*w*/) {
   const double xc = xt + 0.5 * h * t.angle_sin;
   const double yc = yt + 0.5 * h * t.angle_cos;
   if (!(xc >= d.clip_xmin && xc <= d.clip_xmax && yc >= d.clip_ymin && yc <= d.clip_ymax)) return;
+  if (vector_file_device(s->core.device)) {
+    qqvcha(s, code, xt, yt, t.chacod);
+    return;
+  }
   const double scale = s->core.device_scale;
   qqwcha(s, code, jqqrnd(xt * scale), jqqrnd(yt * scale), t.chacod);
 }

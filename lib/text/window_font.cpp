@@ -119,8 +119,10 @@ void qqwfnt(VelState* s, const char* name, std::int32_t pixels, std::int32_t ang
 
 void qqwinfnt(VelState* s, const char* name) {
   const CoreState& c = s->core;
-  // Window fonts draw into an open window or the surface of a raster file.
-  if ((!surface_device(c) && c.device != kMetafileDevice) || qqwsurface(s) == nullptr) {
+  // Window fonts draw into an open window, a raster file's surface or a
+  // vector file (measured on its surface).
+  const bool file = vector_file_device(c.device) || c.device == kMetafileDevice;
+  if ((!surface_device(c) && !file) || qqwsurface(s) == nullptr) {
     warn_named(s, 153, "Window fonts cannot be used", s->core.routine_name);
     return;
   }

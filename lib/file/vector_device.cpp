@@ -1,0 +1,29 @@
+// Lines and polygons of the vector file devices on the page of the current plot.
+#include "lib/file/vector_device.h"
+
+#include <cmath>
+#include <vector>
+
+#include "lib/core/state.h"
+#include "lib/file/vector_page.h"
+
+namespace {
+
+VectorPage* page_of(VelState* s) { return s->file.vector; }
+
+}  // namespace
+
+void qqvdrw(VelState* s, double x, double y, int pen) {
+  if (VectorPage* p = page_of(s)) vector_pen(p, x, y, pen);
+}
+
+void qqvpol(VelState* s, const double* x, const double* y, int n, double dx, double dy) {
+  VectorPage* p = page_of(s);
+  if (p == nullptr || n < 1) return;
+  std::vector<double> xs(x, x + n), ys(y, y + n);
+  for (int i = 0; i < n; ++i) {
+    xs[i] += dx;
+    ys[i] += dy;
+  }
+  vector_polygon(p, xs.data(), ys.data(), n);
+}

@@ -1,0 +1,20 @@
+// The vector file devices' operations, called where the pipeline hands the
+// window device its pen commands, polygons, colours, fills and characters.
+// Coordinates are plot units; every operation does nothing without a page.
+#pragma once
+
+#include <cstdint>
+
+struct VelState;
+
+void qqvdrw(VelState* s, double x, double y, int pen);
+// A filled polygon; (dx, dy) is added to every vertex.
+void qqvpol(VelState* s, const double* x, const double* y, int n, double dx, double dy);
+void qqvclr(VelState* s, int value);
+// The rectangle from (left, top) to (right, bottom) in colour `value`.
+void qqvfll(VelState* s, double left, double top, double right, double bottom, int value);
+// Clears the page with the background colour 0.
+void qqvers(VelState* s);
+// A character of the current window font with its cell's top left corner at
+// (x, y), before the font's leading is taken off as on the window.
+void qqvcha(VelState* s, std::int32_t code, double x, double y, std::int32_t coding);

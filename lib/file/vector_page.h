@@ -1,0 +1,48 @@
+// A page of a vector file drawn through cairo in plot units: 0.1 mm a unit,
+// origin at the top left, y downwards. Lines are stroked paths one plot
+// unit wide with round ends, so that a single point shows as a dot; filled
+// shapes are filled paths.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct VectorPage;
+
+// Device codes 511 (PDF), 503 (EPS), 504 (PostScript) and 801 (SVG). Null
+// when cairo cannot start the page.
+VectorPage* vector_open(std::FILE* file, int device, int page_w, int page_h);
+
+// Finishes the page and writes the rest of the file; false when cairo
+// reports an error. The page is freed in any case.
+bool vector_close(VectorPage* page);
+
+// The colour of everything drawn from now on.
+void vector_colour(VectorPage* page, double red, double green, double blue);
+
+// Pen command 3 starts a new line at (x, y), 2 continues it to (x, y).
+void vector_pen(VectorPage* page, double x, double y, int pen);
+
+// Draws the pending lines (before anything is drawn over them).
+void vector_stroke(VectorPage* page);
+
+// A polygon filled and outlined in the current colour.
+void vector_polygon(VectorPage* page, const double* x, const double* y, int n);
+
+// A rectangle filled in the given colour; the current colour is kept.
+void vector_rectangle(VectorPage* page, double x, double y, double w, double h, double red,
+                      double green, double blue);
+
+// One character of a TrueType face at its baseline point (x, y), the em
+// square x_em by y_em plot units, turned by `degrees` counter-clockwise.
+struct VectorGlyph {
+  std::string path;  // face file and index
+  int index = 0;
+  double x_em = 0;
+  double y_em = 0;
+  bool embolden = false;
+  bool oblique = false;
+  bool symbol_cmap = false;
+  double degrees = 0;
+};
+void vector_glyph(VectorPage* page, const VectorGlyph& glyph, double x, double y, char32_t c);

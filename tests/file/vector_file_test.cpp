@@ -1,0 +1,156 @@
+// Vector files: PDF, SVG, EPS and PostScript of the test plot render to the
+// PNG's picture at the same scale, with real text in embedded faces.
+#include <cstdio>
+#include <fstream>
+
+#include "file/file_fixture.h"
+
+namespace {
+
+// Pixels per plot unit of the 800 x 600 window.
+constexpr double kScale = 799.0 / 2969.0;
+// Dots per inch that give that scale: a plot unit is 0.1 mm.
+constexpr double kDpi = kScale * 254.0;
+
+void plot_into(const char* device, const std::string& file, void (*draw)() = draw_test_plot) {
+  test_plot_settings(device);
+  setfil(file.c_str());
+  velini();
+  draw();
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+  qqgglb()->core.msg_unit = 6;
+}
+
+int run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()); }
+
+std::string dpi() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", kDpi);
+  return text;
+}
+
+// The file rendered by the viewer of its format at the window's scale.
+Picture render(const std::string& file, const std::string& out) {
+  const std::string ext = file.substr(file.rfind('.') + 1);
+  std::string command;
+  if (ext == "pdf") {
+    command = "pdftoppm -singlefile -png -r " + dpi() + " '" + file + "' '" +
+              out.substr(0, out.size() - 4) + "'";
+  } else if (ext == "svg") {
+    command =
+        "rsvg-convert -d " + dpi() + " -p " + dpi() + " -b white -o '" + out + "' '" + file + "'";
+  } else {
+    command =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -dTextAlphaBits=4 -dGraphicsAlphaBits=4 " +
+        std::string(ext == "eps" ? "-dEPSCrop "
+                                 : "-dDEVICEWIDTHPOINTS=842 -dDEVICEHEIGHTPOINTS=595 ") +
+        "-r" + dpi() + " -o '" + out + "' '" + file + "'";
+  }
+  EXPECT_EQ(run(command), 0) << command;
+  return read_png(out);
+}
+
+bool ink(const Picture& p, int x, int y) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+  const std::uint32_t c = p.at(x, y);
+  const int r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  // Any visible colour on the white page, faint edges of smoothed lines too.
+  return r < 235 || g < 235 || b < 235;
+}
+
+bool ink_near(const Picture& p, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (ink(p, x + dx, y + dy)) return true;
+  return false;
+}
+
+struct Match {
+  int ink = 0;      // ink pixels of `a` in the compared area
+  int missing = 0;  // of those, the ones without ink of `b` within a pixel
+};
+
+Match compare(const Picture& a, const Picture& b, int w, int h) {
+  Match m;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!ink(a, x, y)) continue;
+      ++m.ink;
+      m.missing += !ink_near(b, x, y);
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+// Lines at many angles, every symbol, and a filled box, in colours.
+void draw_lines_and_symbols() {
+  color("blue");
+  for (int i = 0; i < 24; ++i) {
+    const double a = i * 3.14159 / 24;
+    line(700, 1000, 700 + static_cast<int>(600 * std::cos(a)),
+         1000 - static_cast<int>(600 * std::sin(a)));
+  }
+  color("red");
+  hsymbl(60);
+  for (int n = 0; n < 24; ++n) symbol(n, 1500 + (n % 8) * 150, 500 + (n / 8) * 200);
+  color("green");
+  line(100, 1900, 2800, 1950);
+}
+
+// For every picture: how many ink pixels have no ink of the other picture
+// within one pixel, both ways.
+void expect_same_ink(const Picture& png, const Picture& shown, double allowed) {
+  ASSERT_GE(shown.width, 799);
+  ASSERT_GE(shown.height, 565);
+  const Match there = compare(png, shown, 799, 565);
+  const Match back = compare(shown, png, 799, 565);
+  EXPECT_GT(there.ink, 1000);
+  EXPECT_LE(there.missing, there.ink * allowed) << there.ink;
+  EXPECT_LE(back.missing, back.ink * allowed) << back.ink;
+}
+
+TEST_F(FileTest, VectorLinesAndSymbolsLieOnThePngsPixels) {
+  plot_into("png", path("lines.png"), draw_lines_and_symbols);
+  const Picture png = read_png(path("lines.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("lines.") + device);
+    plot_into(device, file, draw_lines_and_symbols);
+    // A round line end may reach a pixel further in a few places.
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.001);
+  }
+}
+
+// Texts start where the PNG has them, but their characters advance by the
+// face's own widths at the page's size, not by the whole pixels of the
+// window's small sizes, so a long text ends a few pixels from the PNG's.
+TEST_F(FileTest, VectorFilesOfTheTestPlotRenderWhereThePngHasItsInk) {
+  plot_into("png", path("plot.png"));
+  const Picture png = read_png(path("plot.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("plot.") + device);
+    plot_into(device, file);
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
+  }
+}
+
+TEST_F(FileTest, WindowFontTextsAreTextInEmbeddedFaces) {
+  plot_into("pdf", path("plot.pdf"));
+  FILE* p = popen(("pdffonts '" + path("plot.pdf") + "'").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+  pclose(p);
+  // Two faces (the axis names' and the legend's), each embedded as a subset.
+  int embedded = 0;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    embedded +=
+        line.find("TrueType") != std::string::npos && line.find(" yes yes ") != std::string::npos;
+  EXPECT_EQ(embedded, 2) << out;
+}
