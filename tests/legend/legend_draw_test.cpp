@@ -246,3 +246,44 @@ TEST_F(LegendDraw, VeryThickLineDrawsOnlyThePassesThatReachThePage) {
   }
   EXPECT_EQ(std::count(rows.begin(), rows.end(), 1), 2100);
 }
+
+TEST_F(LegendDraw, WideTitleWidensTheBoxAndCentresTheEntries) {
+  winfnt("Arial Narrow");
+  plot_units();
+  legini(buf, 1, 10);
+  leglin(buf, "ab", 1);
+  const char* title = "A title far wider than the one short entry";
+  legtit(title);
+  legpos(100, 200);
+  legpat(0, 1, -1, 5, -1, 1);
+  const int t = nlmess(title);
+  const int entries = nlmess("ab");
+  ASSERT_GT(t, jqqint(entries + 75.0) + 150);
+  const int w = nxlegn(buf);
+  EXPECT_EQ(w, jqqint(t + 75.0) + 2);
+  EXPECT_EQ(s->legend.legend_title_wide, 1);
+  EXPECT_EQ(nylegn(buf), jqqint(30 + 75.0 + 2 + 112.5 + 0.5));
+
+  // The sample starts where the block of sample and text is centred, on the
+  // row below the title.
+  const auto sample_start = [&] {
+    for (const PenCommand& p : pens)
+      if (p.colour == 5 && p.pen == 3) return std::make_pair(p.x, p.y);
+    return std::make_pair(-1, -1);
+  };
+  legend(buf, 1);
+  const int centred = 100 + (w - jqqint(entries + 150.0)) / 2;
+  EXPECT_EQ(sample_start(), std::make_pair(centred, 200 + 37 + 1 + 112 + 15));
+
+  // A shorter title gives the box its own width back; the entries stay
+  // centred until the next legini.
+  legtit("t");
+  const int narrow = nxlegn(buf);
+  EXPECT_EQ(narrow, jqqint(entries + 75.0) + 150 + 2);
+  EXPECT_EQ(s->legend.legend_title_wide, 1);
+  pens.clear();
+  legend(buf, 1);
+  EXPECT_EQ(sample_start().first, 100 + (narrow - jqqint(entries + 150.0)) / 2);
+  legini(buf, 1, 10);
+  EXPECT_EQ(s->legend.legend_title_wide, 0);
+}
