@@ -1,0 +1,166 @@
+// The whole test plot drawn off-screen: its picture against the reference
+// in tests/data, and the Fortran version of the program against this one.
+//
+// The reference is the program's own snapshot:
+//   VELMOR_DISPLAY=headless VELMOR_SNAPSHOT=tests/data/testplot.png build/bin/velmor-testplot
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "picture.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+struct PlotRun {
+  int status = -1;
+  std::string out;
+  Picture picture;
+  bool has_picture = false;
+};
+
+std::string temp_png(const char* name) {
+  return (std::filesystem::temp_directory_path() /
+          ("velmor_" + std::to_string(::getpid()) + "_" + name + ".png"))
+      .string();
+}
+
+PlotRun run_plot(const std::string& program, const char* name) {
+  PlotRun run;
+  const std::string png = temp_png(name);
+  const std::string command =
+      "VELMOR_DISPLAY=headless VELMOR_SNAPSHOT=" + png + " " + program + " 2>/dev/null";
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return run;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
+  run.status = pclose(p);
+  run.has_picture = read_png(png, run.picture);
+  std::filesystem::remove(png);
+  return run;
+}
+
+// The number after a label of the protocol box, or -1.
+long protocol_number(const std::string& out, const std::string& label) {
+  const std::size_t at = out.find(label);
+  if (at == std::string::npos) return -1;
+  return std::strtol(out.c_str() + at + label.size(), nullptr, 10);
+}
+
+// The protocol box without its line of date and time.
+std::string protocol_without_date(const std::string& out) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    if (end == std::string::npos) end = out.size();
+    const std::string line = out.substr(start, end - start);
+    if (line.find("Date    :") == std::string::npos) kept += line + "\n";
+    start = end + 1;
+  }
+  return kept;
+}
+
+struct Rect {
+  int x0, y0, x1, y1;  // pixels, [x0, x1) x [y0, y1)
+  bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// Where the window fonts draw, in pixels of the 799 / 2969 scale: the title
+// (plot rows 175..224), the X axis labels and name below the ticks, the Y
+// axis labels and name left of the ticks, and the legend texts right of
+// the samples. Everything else (axes, ticks, symbols, curves, segments, the
+// legend's samples, colours) does not depend on the font rasteriser.
+constexpr Rect kTextAreas[] = {
+    {0, 35, 799, 70},     // title
+    {0, 494, 799, 599},   // X labels and name
+    {0, 0, 72, 494},      // Y labels and name
+    {667, 100, 799, 180},  // legend texts
+};
+
+bool in_text(int x, int y) {
+  return std::any_of(std::begin(kTextAreas), std::end(kTextAreas),
+                     [&](const Rect& r) { return r.contains(x, y); });
+}
+
+struct Ink {
+  long count = 0;
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+};
+
+Ink ink_in(const Picture& p, const Rect& r) {
+  Ink ink;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x)
+      if (p.at(x, y) != kWhite) {
+        ++ink.count;
+        ink.x0 = std::min(ink.x0, x);
+        ink.y0 = std::min(ink.y0, y);
+        ink.x1 = std::max(ink.x1, x);
+        ink.y1 = std::max(ink.y1, y);
+      }
+  return ink;
+}
+
+const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
+
+}  // namespace
+
+TEST(TestPlotPicture, MatchesTheReference) {
+  Picture reference;
+  ASSERT_TRUE(read_png(std::string(VELMOR_TEST_SOURCE_DIR) + "/tests/data/testplot.png", reference));
+  const PlotRun run = run_plot(kProgram, "reference");
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.out;
+  ASSERT_TRUE(run.has_picture);
+  const Picture& p = run.picture;
+  ASSERT_EQ(p.width, reference.width);
+  ASSERT_EQ(p.height, reference.height);
+
+  // Lines, symbols and colours: pixel for pixel.
+  long differing = 0;
+  int first_x = -1, first_y = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (!in_text(x, y) && p.at(x, y) != reference.at(x, y)) {
+        if (differing++ == 0) first_x = x, first_y = y;
+      }
+  EXPECT_EQ(differing, 0) << "first at " << first_x << "," << first_y;
+
+  // Texts: glyph shapes and widths vary with the font rasteriser, so each
+  // text area may differ by a quarter in its inked pixels and by 4 pixels
+  // at each edge of its inked box.
+  for (const Rect& r : kTextAreas) {
+    const Ink want = ink_in(reference, r);
+    const Ink got = ink_in(p, r);
+    const std::string where = std::to_string(r.x0) + "," + std::to_string(r.y0);
+    EXPECT_GE(got.count * 4, want.count * 3) << where;
+    EXPECT_LE(got.count * 4, want.count * 5) << where;
+    EXPECT_NEAR(got.x0, want.x0, 4) << where;
+    EXPECT_NEAR(got.y0, want.y0, 4) << where;
+    EXPECT_NEAR(got.x1, want.x1, 4) << where;
+    EXPECT_NEAR(got.y1, want.y1, 4) << where;
+  }
+}
+
+TEST(TestPlotPicture, FortranProgramDrawsTheSamePlot) {
+  const std::string fortran = std::string(VELMOR_TEST_BIN_DIR) + "/example_testplot_fortran";
+  if (access(fortran.c_str(), X_OK) != 0) GTEST_SKIP() << "built without a Fortran compiler";
+  const PlotRun c = run_plot(kProgram, "c");
+  const PlotRun f = run_plot(fortran, "fortran");
+  ASSERT_TRUE(WIFEXITED(f.status) && WEXITSTATUS(f.status) == 0) << f.out;
+  ASSERT_TRUE(c.has_picture && f.has_picture);
+  EXPECT_GT(protocol_number(c.out, "Vectors : "), 0) << c.out;
+  EXPECT_EQ(protocol_number(f.out, "Vectors : "), protocol_number(c.out, "Vectors : "));
+  EXPECT_EQ(protocol_without_date(f.out), protocol_without_date(c.out));
+  ASSERT_EQ(f.picture.width, c.picture.width);
+  ASSERT_EQ(f.picture.height, c.picture.height);
+  EXPECT_TRUE(f.picture.pixels == c.picture.pixels);
+}
