@@ -85,7 +85,8 @@ void cosine_curve(const double* x) {
 // 99 segments of 0.3 sin x + 0.7 cos x appearing one by one.
 void mixed_segments(const double* x, double* y) {
   color_("magenta", 7);
-  for (int i = 0; i < kPoints; ++i) y[i] = std::sin(x[i]) * kSinWeight + std::cos(x[i]) * kCosWeight;
+  for (int i = 0; i < kPoints; ++i)
+    y[i] = std::sin(x[i]) * kSinWeight + std::cos(x[i]) * kCosWeight;
   const int pause = 5;
   for (int i = 0; i + 1 < kPoints; ++i) {
     rline_(&x[i], &y[i], &x[i + 1], &y[i + 1]);

@@ -210,7 +210,8 @@ void draw_contents(VelState* s, const char* buffer, Box box, const LegendMetrics
   if (g.legend_title_wide == 0) {
     x += jqqint(0.5 * m.d) + (m.f > 0 ? m.f : 0);
   } else {
-    x += (box.w - jqqint(static_cast<double>(g.legend_maxlen) + 5.0 * static_cast<double>(m.h))) / 2;
+    const double block = static_cast<double>(g.legend_maxlen) + 5.0 * static_cast<double>(m.h);
+    x += (box.w - jqqint(block)) / 2;
   }
 
   const SavedStyle saved = save_style(s);

@@ -38,7 +38,8 @@ TEST(TestPlot, RunsOffScreenAndEndsWithTheProtocol) {
   // counts as many warnings as there are report lines.
   int reports = 0;
   const std::string warning = "<<<< Warning";
-  for (std::size_t at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) {
+  for (std::size_t at = out.find(warning); at != std::string::npos;
+       at = out.find(warning, at + 1)) {
     EXPECT_EQ(out.compare(at + warning.size(), 1, ":"), 0) << out.substr(at, 60);
     ++reports;
   }

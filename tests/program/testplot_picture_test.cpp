@@ -1,8 +1,8 @@
 // The whole test plot drawn off-screen: its picture against the reference
 // in tests/data, and the Fortran version of the program against this one.
 //
-// The reference is the program's own snapshot:
-//   VELMOR_DISPLAY=headless VELMOR_SNAPSHOT=tests/data/testplot.png build/bin/velmor-testplot
+// The reference is the program's own snapshot; run the test with
+// VELMOR_UPDATE_PICTURES=1 to write it anew, and look at it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +33,8 @@ std::string temp_png(const char* name) {
       .string();
 }
 
-PlotRun run_plot(const std::string& program, const char* name) {
+// Runs the program off-screen; its picture is kept at keep_as when given.
+PlotRun run_plot(const std::string& program, const char* name, const std::string& keep_as = "") {
   PlotRun run;
   const std::string png = temp_png(name);
   const std::string command =
@@ -44,7 +45,10 @@ PlotRun run_plot(const std::string& program, const char* name) {
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
   run.status = pclose(p);
   run.has_picture = read_png(png, run.picture);
-  std::filesystem::remove(png);
+  std::error_code ec;
+  if (!keep_as.empty())
+    std::filesystem::copy_file(png, keep_as, std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::remove(png, ec);
   return run;
 }
 
@@ -115,8 +119,14 @@ const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplo
 }  // namespace
 
 TEST(TestPlotPicture, MatchesTheReference) {
+  const std::string path = std::string(VELMOR_TEST_SOURCE_DIR) + "/tests/data/testplot.png";
+  if (std::getenv("VELMOR_UPDATE_PICTURES") != nullptr) {
+    const PlotRun run = run_plot(kProgram, "update", path);
+    ASSERT_TRUE(run.has_picture);
+    GTEST_SKIP() << "wrote " << path;
+  }
   Picture reference;
-  ASSERT_TRUE(read_png(std::string(VELMOR_TEST_SOURCE_DIR) + "/tests/data/testplot.png", reference));
+  ASSERT_TRUE(read_png(path, reference)) << path;
   const PlotRun run = run_plot(kProgram, "reference");
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.out;
   ASSERT_TRUE(run.has_picture);
