@@ -12,6 +12,9 @@
 inline std::int32_t jqqint(double v) {
   constexpr double lo = static_cast<double>(std::numeric_limits<std::int32_t>::min());
   constexpr double hi = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+  // One comparison for the values of every day (false for NaN); the rest
+  // near and beyond the ends of the range.
+  if (v > -hi && v < hi) return static_cast<std::int32_t>(v);
   if (v != v) return 0;  // NaN
   if (v <= lo) return std::numeric_limits<std::int32_t>::min();
   if (v >= hi) return std::numeric_limits<std::int32_t>::max();

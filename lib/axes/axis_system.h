@@ -9,6 +9,9 @@ struct VelState;
 // the linear axis systems of this library.
 void qqpos2(const VelState* s, double x, double y, double* px, double* py);
 void qqrel2(const VelState* s, double x, double y, double* px, double* py);
+// qqrel2 of n points at once.
+void qqrel2_points(const VelState* s, const double* x, const double* y, int n, double* px,
+                   double* py);
 
 // sclpax(s, 0) narrows the clipping window to the axis window before
 // drawing from user coordinates; sclpax(s, 1) restores it afterwards.

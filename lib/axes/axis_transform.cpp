@@ -33,14 +33,37 @@ bool axis_clip_device(const VelState* s) {
   return device < 100 || (device >= 601 && device <= 700);
 }
 
+namespace {
+
+// The linear transform of the axis system, read once for many points.
+struct UserToPlot {
+  double xa, scale_x, pos_x, ya, scale_y, pos_y;
+  explicit UserToPlot(const AxesState& a)
+      : xa(a.xa), scale_x(a.user_scale_x), pos_x(a.axis_pos_x), ya(a.ya),
+        scale_y(a.user_scale_y), pos_y(a.axis_pos_y) {}
+  double x(double v) const { return limit_plot((v - xa) * scale_x + pos_x); }
+  double y(double v) const { return limit_plot(pos_y - (v - ya) * scale_y); }
+};
+
+}  // namespace
+
 void qqpos2(const VelState* s, double x, double y, double* px, double* py) {
-  const AxesState& a = s->axes;
-  *px = limit_plot((x - a.xa) * a.user_scale_x + a.axis_pos_x);
-  *py = limit_plot(a.axis_pos_y - (y - a.ya) * a.user_scale_y);
+  const UserToPlot t(s->axes);
+  *px = t.x(x);
+  *py = t.y(y);
 }
 
 void qqrel2(const VelState* s, double x, double y, double* px, double* py) {
   qqpos2(s, x, y, px, py);
+}
+
+void qqrel2_points(const VelState* s, const double* x, const double* y, int n, double* px,
+                   double* py) {
+  const UserToPlot t(s->axes);
+  for (int i = 0; i < n; ++i) {
+    px[i] = t.x(x[i]);
+    py[i] = t.y(y[i]);
+  }
 }
 
 void sclpax(VelState* s, int mode) {

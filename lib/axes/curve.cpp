@@ -16,13 +16,16 @@
 
 namespace {
 
+// The points are transformed and handed to the pipeline a chunk at a time.
 void draw_pass(VelState* s, const double* x, const double* y, int n) {
-  double px = 0.0, py = 0.0;
-  qqrel2(s, x[0], y[0], &px, &py);
-  strtqq(s, px, py);
-  for (int i = 1; i < n; ++i) {
-    qqrel2(s, x[i], y[i], &px, &py);
-    connqq(s, px, py);
+  constexpr int kChunk = 128;
+  double px[kChunk], py[kChunk];
+  qqrel2(s, x[0], y[0], &px[0], &py[0]);
+  strtqq(s, px[0], py[0]);
+  for (int first = 1; first < n; first += kChunk) {
+    const int m = std::min(kChunk, n - first);
+    qqrel2_points(s, x + first, y + first, m, px, py);
+    connqq_points(s, px, py, m);
   }
 }
 

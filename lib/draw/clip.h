@@ -10,6 +10,10 @@ struct ClipBox {
   bool contains(double x, double y) const {
     return !(x < xmin || x > xmax || y < ymin || y > ymax);
   }
+  // Inside and a number: false for NaN, which contains lets in.
+  bool holds(double x, double y) const {
+    return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
+  }
 };
 ClipBox clip_box(const VelState* s);
 

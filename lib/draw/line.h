@@ -9,6 +9,8 @@ inline constexpr int kPenDraw = 2;
 
 void strtqq(VelState* s, double x, double y);
 void connqq(VelState* s, double x, double y);
+// connqq to n points in turn.
+void connqq_points(VelState* s, const double* x, const double* y, int n);
 void lineqq(VelState* s, int x1, int y1, int x2, int y2);
 void qqmove(VelState* s, double x, double y);
 void qqdraw(VelState* s, double x, double y);

@@ -86,9 +86,8 @@ void qqstrk(VelState* s) {
     }
     if (!clipping) {
       int end = i;
-      while (end < n && std::isfinite(d.buf_x[end]) && std::isfinite(d.buf_y[end]) &&
-             box.contains(d.buf_x[end], d.buf_y[end]))
-        ++end;
+      // The edges are finite, so an infinite coordinate is outside anyway.
+      while (end < n && box.holds(d.buf_x[end], d.buf_y[end])) ++end;
       if (end > i) {
         xjdraws(s, d.buf_x + i, d.buf_y + i, end - i);
         i = end;

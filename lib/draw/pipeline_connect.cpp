@@ -208,3 +208,32 @@ void connqq(VelState* s, double x, double y) {
   d.pen_x = ex;
   d.pen_y = ey;
 }
+
+void connqq_points(VelState* s, const double* x, const double* y, int n) {
+  DrawState& d = s->draw;
+  if (d.pattern_len > 1 || d.line_offset != 0.0 || n <= 0) {
+    for (int i = 0; i < n; ++i) connqq(s, x[i], y[i]);
+    return;
+  }
+  // The solid fast path of connqq for every point, with the buffer count in
+  // a local.
+  const double shift_x = d.plot_shift_x, shift_y = d.plot_shift_y;
+  int count = d.buf_count;
+  double ex = 0.0, ey = 0.0;
+  for (int i = 0; i < n; ++i) {
+    ex = x[i] + shift_x;
+    ey = y[i] + shift_y;
+    d.buf_x[count] = ex;
+    d.buf_y[count] = ey;
+    if (++count == kPointBufferSize) {
+      d.buf_count = count;
+      qqstrk(s);
+      d.buf_x[0] = ex;
+      d.buf_y[0] = ey;
+      count = 1;
+    }
+  }
+  d.buf_count = count;
+  d.pen_x = ex;
+  d.pen_y = ey;
+}
