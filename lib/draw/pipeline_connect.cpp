@@ -13,6 +13,10 @@ namespace {
 // dashed line to a far-away point cannot take endless steps.
 constexpr double kLongSegment = 1e6;
 
+// Segments whose parts along x and y are both at most this long are shorter
+// than kLongSegment (their length is at most sqrt(2) times the bound).
+constexpr double kShortPart = kLongSegment / 2.0;
+
 // Margin (plot units) around the clipping window inside which a long segment
 // is walked element by element.
 constexpr double kWalkMargin = 2.0;
@@ -164,7 +168,10 @@ void connqq(VelState* s, double x, double y) {
   // Direction in upward-y terms, so that positive offsets lie to the left.
   const double dx = ex - d.pen_x;
   const double dyu = d.pen_y - ey;
-  const double span = std::hypot(dx, dyu);
+  // The exact length only matters for long segments; below the bound its
+  // two parts cannot make it long (nor longer than any double).
+  const bool short_parts = std::fabs(dx) <= kShortPart && std::fabs(dyu) <= kShortPart;
+  const double span = short_parts ? 0.0 : std::hypot(dx, dyu);
   if (!std::isfinite(span)) {
     // Longer than any double: nothing along it can be placed.
     break_line(s, ex, ey);
@@ -196,7 +203,7 @@ void connqq(VelState* s, double x, double y) {
     }
   }
 
-  if (span > kLongSegment) {
+  if (!short_parts && span > kLongSegment) {
     // Far-away points need the direction and length without the rounding
     // of the angle, which would put the visible part off its line.
     len = walk_long(s, {dx / span, -dyu / span}, span);
