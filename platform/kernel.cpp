@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/win.h"
@@ -16,9 +17,12 @@ DWORD GetCurrentThreadId() {
   return id;
 }
 
+static_assert(sizeof(std::recursive_mutex) <= sizeof(CRITICAL_SECTION::storage) &&
+              alignof(std::recursive_mutex) <= alignof(CRITICAL_SECTION));
+
 // A critical section may be entered again by the thread that holds it.
 void InitializeCriticalSection(CRITICAL_SECTION* section) {
-  if (section) section->impl = new std::recursive_mutex;
+  if (section) section->impl = new (section->storage) std::recursive_mutex;
 }
 
 void EnterCriticalSection(CRITICAL_SECTION* section) {
@@ -31,7 +35,7 @@ void LeaveCriticalSection(CRITICAL_SECTION* section) {
 
 void DeleteCriticalSection(CRITICAL_SECTION* section) {
   if (!section) return;
-  delete static_cast<std::recursive_mutex*>(section->impl);
+  if (section->impl) static_cast<std::recursive_mutex*>(section->impl)->~recursive_mutex();
   section->impl = nullptr;
 }
 

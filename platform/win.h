@@ -151,8 +151,11 @@ struct TEXTMETRICA {
   BYTE tmCharSet;
 };
 
+// The lock lives inside the record, so that initialising one needs no memory
+// and cannot fail.
 struct CRITICAL_SECTION {
-  void* impl;
+  alignas(16) unsigned char storage[64];
+  void* impl;  // the lock in storage once initialised, else null
 };
 
 // ------------------------------------------------------------------ constants

@@ -1,5 +1,6 @@
 #include "platform/detail/handles.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,11 @@ void* handle_create(Kind kind, void* object) {
     index = t.free_slots.back();
     t.free_slots.pop_back();
   } else {
+    // The free list can hold every slot, so that a release never allocates;
+    // both grow before anything changes.
+    const std::size_t wanted = t.slots.size() + 1;
+    if (t.free_slots.capacity() < wanted)
+      t.free_slots.reserve(std::max(2 * t.free_slots.capacity(), wanted));
     index = t.slots.size();
     t.slots.emplace_back();
   }

@@ -1,6 +1,7 @@
 // Lines, single pixels and rectangles.
 #include <algorithm>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdi/line.h"
 
@@ -17,27 +18,31 @@ COLORREF colour_of_pixel(std::uint32_t pixel) {
 }  // namespace
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {
-  DcObject* d = dc_object(dc);
-  if (!d || !points || count < 2) return FALSE;
-  Surface* surface = d->surface.get();
-  std::uint32_t pixel = 0;
-  if (!surface || !pen_pixel(*d, pixel)) return TRUE;
-  Bounds bounds;
-  draw_polyline(*surface, points, count, pixel, bounds);
-  bounds.apply(*surface);
-  finish_drawing(*surface);
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    DcObject* d = dc_object(dc);
+    if (!d || !points || count < 2) return FALSE;
+    Surface* surface = d->surface.get();
+    std::uint32_t pixel = 0;
+    if (!surface || !pen_pixel(*d, pixel)) return TRUE;
+    Bounds bounds;
+    draw_polyline(*surface, points, count, pixel, bounds);
+    bounds.apply(*surface);
+    finish_drawing(*surface);
+    return TRUE;
+  });
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
-  DcObject* d = dc_object(dc);
-  if (!d || !d->surface || !d->surface->contains(x, y)) return CLR_INVALID;
-  const std::uint32_t pixel = resolve_colour(*d, colour);
-  Surface& surface = *d->surface;
-  surface.at(x, y) = pixel;
-  surface.touch(x, y, x + 1, y + 1);
-  finish_drawing(surface);
-  return colour_of_pixel(pixel);
+  return fail_safe<COLORREF>(CLR_INVALID, [&]() -> COLORREF {
+    DcObject* d = dc_object(dc);
+    if (!d || !d->surface || !d->surface->contains(x, y)) return CLR_INVALID;
+    const std::uint32_t pixel = resolve_colour(*d, colour);
+    Surface& surface = *d->surface;
+    surface.at(x, y) = pixel;
+    surface.touch(x, y, x + 1, y + 1);
+    finish_drawing(surface);
+    return colour_of_pixel(pixel);
+  });
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
@@ -47,20 +52,22 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  DcObject* d = dc_object(dc);
-  const BrushObject* b = lookup<BrushObject>(brush, Kind::Brush);
-  if (!d || !rect || !b) return 0;
-  Surface* surface = d->surface.get();
-  std::uint32_t pixel = 0;
-  if (!surface || !brush_pixel(*d, *b, pixel)) return 1;
-  const int top = std::max<int>(rect->top, 0);
-  const int bottom = std::min<int>(rect->bottom, surface->height);
-  Bounds bounds;
-  for (int y = top; y < bottom; ++y)
-    fill_span(*surface, rect->left, std::int64_t{rect->right} - 1, y, pixel, bounds);
-  bounds.apply(*surface);
-  finish_drawing(*surface);
-  return 1;
+  return fail_safe<int>(0, [&]() -> int {
+    DcObject* d = dc_object(dc);
+    const BrushObject* b = lookup<BrushObject>(brush, Kind::Brush);
+    if (!d || !rect || !b) return 0;
+    Surface* surface = d->surface.get();
+    std::uint32_t pixel = 0;
+    if (!surface || !brush_pixel(*d, *b, pixel)) return 1;
+    const int top = std::max<int>(rect->top, 0);
+    const int bottom = std::min<int>(rect->bottom, surface->height);
+    Bounds bounds;
+    for (int y = top; y < bottom; ++y)
+      fill_span(*surface, rect->left, std::int64_t{rect->right} - 1, y, pixel, bounds);
+    bounds.apply(*surface);
+    finish_drawing(*surface);
+    return 1;
+  });
 }
 
 }  // namespace velmor::win

@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "common/convert.h"
+#include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdi/line.h"
 
@@ -199,30 +200,32 @@ enum class Shape { Ellipse, Arc, Chord };
 
 BOOL draw_shape(HDC dc, Shape shape, int left, int top, int right, int bottom, int xs, int ys,
                 int xe, int ye) {
-  DcObject* d = dc_object(dc);
-  if (!d) return FALSE;
-  Surface* s = d->surface.get();
-  EllipseGeometry e;
-  if (!s || !make_ellipse(left, top, right, bottom, e)) return TRUE;
-  const Sweep sweep = shape == Shape::Ellipse ? Sweep{} : make_sweep(e, xs, ys, xe, ye);
-  Bounds bounds;
-  std::uint32_t pixel = 0;
-  const Offset from = radial_point(e, xs, ys), to = radial_point(e, xe, ye);
-  const bool chord = shape == Shape::Chord && !sweep.full;
-  if (shape != Shape::Arc && brush_pixel(*d, selected_brush(*d), pixel))
-    fill_interior(*s, e, chord ? &from : nullptr, chord ? &to : nullptr, pixel, bounds);
-  if (pen_pixel(*d, pixel)) {
-    draw_outline(*s, e, sweep, pixel, bounds);
-    if (chord) {
-      const std::int64_t x0 = pixel_x(e, from.x), y0 = pixel_y(e, from.y);
-      const std::int64_t x1 = pixel_x(e, to.x), y1 = pixel_y(e, to.y);
-      draw_segment(*s, x0, y0, x1, y1, pixel, bounds);
-      put_pixel(*s, x1, y1, pixel, bounds);
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    DcObject* d = dc_object(dc);
+    if (!d) return FALSE;
+    Surface* s = d->surface.get();
+    EllipseGeometry e;
+    if (!s || !make_ellipse(left, top, right, bottom, e)) return TRUE;
+    const Sweep sweep = shape == Shape::Ellipse ? Sweep{} : make_sweep(e, xs, ys, xe, ye);
+    Bounds bounds;
+    std::uint32_t pixel = 0;
+    const Offset from = radial_point(e, xs, ys), to = radial_point(e, xe, ye);
+    const bool chord = shape == Shape::Chord && !sweep.full;
+    if (shape != Shape::Arc && brush_pixel(*d, selected_brush(*d), pixel))
+      fill_interior(*s, e, chord ? &from : nullptr, chord ? &to : nullptr, pixel, bounds);
+    if (pen_pixel(*d, pixel)) {
+      draw_outline(*s, e, sweep, pixel, bounds);
+      if (chord) {
+        const std::int64_t x0 = pixel_x(e, from.x), y0 = pixel_y(e, from.y);
+        const std::int64_t x1 = pixel_x(e, to.x), y1 = pixel_y(e, to.y);
+        draw_segment(*s, x0, y0, x1, y1, pixel, bounds);
+        put_pixel(*s, x1, y1, pixel, bounds);
+      }
     }
-  }
-  bounds.apply(*s);
-  finish_drawing(*s);
-  return TRUE;
+    bounds.apply(*s);
+    finish_drawing(*s);
+    return TRUE;
+  });
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // whether the system palette exists at all.
 #include <algorithm>
 #include <atomic>
-#include <new>
+#include <memory>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
 
 namespace velmor::win {
@@ -27,14 +28,12 @@ UINT clamp_count(const PaletteObject& p, UINT start, UINT count) {
 }  // namespace
 
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
-  if (!palette || palette->palNumEntries == 0) return nullptr;
-  try {
-    auto* object = new PaletteObject;
+  return fail_safe<HPALETTE>(nullptr, [&]() -> HPALETTE {
+    if (!palette || palette->palNumEntries == 0) return nullptr;
+    auto object = std::make_unique<PaletteObject>();
     object->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
-    return static_cast<HPALETTE>(handle_create(Kind::Palette, object));
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+    return static_cast<HPALETTE>(handle_adopt(Kind::Palette, std::move(object)));
+  });
 }
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL /*force_background*/) {
@@ -66,19 +65,23 @@ UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* e
 // The number of entries of the selected palette that map into the system
 // palette: all of them up to its size on a palette desktop, none on a true-colour one.
 UINT RealizePalette(HDC dc) {
-  const DcObject* d = dc_object(dc);
-  if (!d) return GDI_ERROR;
-  if (!palette_desktop()) return 0;
-  const auto* p = lookup<PaletteObject>(d->palette, Kind::Palette);
-  if (!p) p = lookup<PaletteObject>(default_palette(), Kind::Palette);
-  const std::size_t system_size = std::size_t{1} << desktop_bits();
-  return static_cast<UINT>(std::min(p->entries.size(), system_size));
+  return fail_safe<UINT>(GDI_ERROR, [&]() -> UINT {
+    const DcObject* d = dc_object(dc);
+    if (!d) return GDI_ERROR;
+    if (!palette_desktop()) return 0;
+    const auto* p = lookup<PaletteObject>(d->palette, Kind::Palette);
+    if (!p) p = lookup<PaletteObject>(default_palette(), Kind::Palette);
+    const std::size_t system_size = std::size_t{1} << desktop_bits();
+    return static_cast<UINT>(std::min(p->entries.size(), system_size));
+  });
 }
 
 UINT SetSystemPaletteUse(HDC dc, UINT use) {
-  if (!dc_object(dc) || !palette_desktop()) return SYSPAL_ERROR;
-  if (use != SYSPAL_STATIC && use != SYSPAL_NOSTATIC) return SYSPAL_ERROR;
-  return system_palette_use.exchange(use);
+  return fail_safe<UINT>(SYSPAL_ERROR, [&]() -> UINT {
+    if (!dc_object(dc) || !palette_desktop()) return SYSPAL_ERROR;
+    if (use != SYSPAL_STATIC && use != SYSPAL_NOSTATIC) return SYSPAL_ERROR;
+    return system_palette_use.exchange(use);
+  });
 }
 
 }  // namespace velmor::win

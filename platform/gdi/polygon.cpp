@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdi/line.h"
 
@@ -83,24 +84,26 @@ void fill_interior(Surface& surface, const POINT* points, int count, bool windin
 }  // namespace
 
 BOOL Polygon(HDC dc, const POINT* points, int count) {
-  DcObject* d = dc_object(dc);
-  if (!d || !points || count < 2) return FALSE;
-  Surface* surface = d->surface.get();
-  if (!surface) return TRUE;
-  Bounds bounds;
-  std::uint32_t pixel = 0;
-  if (brush_pixel(*d, selected_brush(*d), pixel))
-    fill_interior(*surface, points, count, d->fill_mode == WINDING, pixel, bounds);
-  if (pen_pixel(*d, pixel)) {
-    for (int i = 0; i < count; ++i) {
-      const POINT& a = points[i];
-      const POINT& b = points[(i + 1) % count];
-      draw_segment(*surface, a.x, a.y, b.x, b.y, pixel, bounds);
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    DcObject* d = dc_object(dc);
+    if (!d || !points || count < 2) return FALSE;
+    Surface* surface = d->surface.get();
+    if (!surface) return TRUE;
+    Bounds bounds;
+    std::uint32_t pixel = 0;
+    if (brush_pixel(*d, selected_brush(*d), pixel))
+      fill_interior(*surface, points, count, d->fill_mode == WINDING, pixel, bounds);
+    if (pen_pixel(*d, pixel)) {
+      for (int i = 0; i < count; ++i) {
+        const POINT& a = points[i];
+        const POINT& b = points[(i + 1) % count];
+        draw_segment(*surface, a.x, a.y, b.x, b.y, pixel, bounds);
+      }
     }
-  }
-  bounds.apply(*surface);
-  finish_drawing(*surface);
-  return TRUE;
+    bounds.apply(*surface);
+    finish_drawing(*surface);
+    return TRUE;
+  });
 }
 
 }  // namespace velmor::win

@@ -1,7 +1,9 @@
 // The stock objects: created on first use, shared by every context and never
 // freed (deleting one is a harmless no-op).
 #include <array>
+#include <memory>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
 
 namespace velmor::win::detail {
@@ -22,13 +24,13 @@ struct StockObjects {
 };
 
 HBRUSH make_brush(COLORREF colour, bool hollow) {
-  auto* brush = new BrushObject{colour, hollow, true};
-  return static_cast<HBRUSH>(handle_create(Kind::Brush, brush));
+  auto brush = std::make_unique<BrushObject>(BrushObject{colour, hollow, true});
+  return static_cast<HBRUSH>(handle_adopt(Kind::Brush, std::move(brush)));
 }
 
 HPEN make_pen(COLORREF colour, int style) {
-  auto* pen = new PenObject{style, 1, colour, true};
-  return static_cast<HPEN>(handle_create(Kind::Pen, pen));
+  auto pen = std::make_unique<PenObject>(PenObject{style, 1, colour, true});
+  return static_cast<HPEN>(handle_adopt(Kind::Pen, std::move(pen)));
 }
 
 const StockObjects& stock() {
@@ -43,10 +45,12 @@ const StockObjects& stock() {
     s.by_index[WHITE_PEN] = make_pen(RGB(255, 255, 255), PS_SOLID);
     s.by_index[BLACK_PEN] = make_pen(RGB(0, 0, 0), PS_SOLID);
     s.by_index[NULL_PEN] = make_pen(0, kPenStyleNull);
-    auto* palette = new PaletteObject{{kDefaultEntries.begin(), kDefaultEntries.end()}, true};
-    s.by_index[DEFAULT_PALETTE] = handle_create(Kind::Palette, palette);
-    auto* bitmap = new BitmapObject{std::make_shared<Surface>(1, 1, 0u), true, nullptr};
-    s.bitmap = static_cast<HBITMAP>(handle_create(Kind::Bitmap, bitmap));
+    auto palette = std::make_unique<PaletteObject>(
+        PaletteObject{{kDefaultEntries.begin(), kDefaultEntries.end()}, true});
+    s.by_index[DEFAULT_PALETTE] = handle_adopt(Kind::Palette, std::move(palette));
+    auto bitmap = std::make_unique<BitmapObject>(
+        BitmapObject{std::make_shared<Surface>(1, 1, 0u), true, nullptr});
+    s.bitmap = static_cast<HBITMAP>(handle_adopt(Kind::Bitmap, std::move(bitmap)));
     return s;
   }();
   return objects;
@@ -72,9 +76,11 @@ bool is_stock_object(HGDIOBJ object) {
 namespace velmor::win {
 
 HGDIOBJ GetStockObject(int index) {
-  if (index == SYSTEM_FONT) return detail::stock_system_font();
-  if (index < 0 || index > DEFAULT_PALETTE) return nullptr;
-  return detail::stock().by_index[static_cast<std::size_t>(index)];
+  return detail::fail_safe<HGDIOBJ>(nullptr, [&]() -> HGDIOBJ {
+    if (index == SYSTEM_FONT) return detail::stock_system_font();
+    if (index < 0 || index > DEFAULT_PALETTE) return nullptr;
+    return detail::stock().by_index[static_cast<std::size_t>(index)];
+  });
 }
 
 }  // namespace velmor::win

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "common/convert.h"
+#include "platform/detail/fail_safe.h"
 #include "platform/text/font_match.h"
 #include "platform/text/font_object.h"
 
 namespace velmor::win {
+using detail::fail_safe;
+
 namespace {
 
 using detail::FontObject;
@@ -95,7 +98,7 @@ FontObject* make_font(const LOGFONTA& lf) {
   text::SharedFacePtr face = open_best_face({face_name(lf), weight, italic});
   if (!face) return nullptr;
 
-  auto* font = new FontObject;
+  auto font = std::make_unique<FontObject>();
   font->request = lf;
   font->request.lfFaceName[LF_FACESIZE - 1] = '\0';
   font->face = face;
@@ -106,25 +109,29 @@ FontObject* make_font(const LOGFONTA& lf) {
   font->rendition.oblique = italic && !face->facts.italic;
   font->escapement = normalised_escapement(lf.lfEscapement);
   font->text_metrics = text_metrics_of(*font, weight);
-  return font;
+  return font.release();
 }
 
 }  // namespace
 
 HFONT CreateFontIndirectA(const LOGFONTA* font) {
-  if (!font) return nullptr;
-  FontObject* object = make_font(*font);
-  if (!object) return nullptr;
-  return static_cast<HFONT>(detail::handle_create(detail::Kind::Font, object));
+  return fail_safe<HFONT>(nullptr, [&]() -> HFONT {
+    if (!font) return nullptr;
+    std::unique_ptr<FontObject> object(make_font(*font));
+    if (!object) return nullptr;
+    return static_cast<HFONT>(detail::handle_adopt(detail::Kind::Font, std::move(object)));
+  });
 }
 
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
-  auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
-  if (!context || !metrics) return FALSE;
-  const FontObject* font = text::font_of(*context);
-  if (!font) return FALSE;
-  *metrics = font->text_metrics;
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
+    if (!context || !metrics) return FALSE;
+    const FontObject* font = text::font_of(*context);
+    if (!font) return FALSE;
+    *metrics = font->text_metrics;
+    return TRUE;
+  });
 }
 
 }  // namespace velmor::win

@@ -6,29 +6,34 @@
 #include <limits>
 #include <vector>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/text/codepage.h"
 #include "platform/text/font_object.h"
 
 namespace velmor::win {
+using detail::fail_safe;
+
 namespace {
 
 template <typename Decode>
 BOOL text_extent(HDC dc, const void* text, int count, SIZE* size, Decode decode) {
-  auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
-  if (!context || !size || count < 0 || (count > 0 && !text)) return FALSE;
-  const detail::FontObject* font = text::font_of(*context);
-  if (!font) return FALSE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
+    if (!context || !size || count < 0 || (count > 0 && !text)) return FALSE;
+    const detail::FontObject* font = text::font_of(*context);
+    if (!font) return FALSE;
 
-  thread_local std::vector<char32_t> chars;
-  thread_local std::vector<int> advances;
-  decode(*font, chars);
-  advances.resize(chars.size());
-  text::measure_run(*font->face, font->rendition, chars.data(), chars.size(), advances.data());
-  std::int64_t width = 0;
-  for (int a : advances) width += a;
-  size->cx = static_cast<LONG>(std::min<std::int64_t>(width, std::numeric_limits<LONG>::max()));
-  size->cy = font->text_metrics.tmHeight;
-  return TRUE;
+    thread_local std::vector<char32_t> chars;
+    thread_local std::vector<int> advances;
+    decode(*font, chars);
+    advances.resize(chars.size());
+    text::measure_run(*font->face, font->rendition, chars.data(), chars.size(), advances.data());
+    std::int64_t width = 0;
+    for (int a : advances) width += a;
+    size->cx = static_cast<LONG>(std::min<std::int64_t>(width, std::numeric_limits<LONG>::max()));
+    size->cy = font->text_metrics.tmHeight;
+    return TRUE;
+  });
 }
 
 }  // namespace

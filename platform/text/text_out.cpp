@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "common/convert.h"
+#include "platform/detail/fail_safe.h"
 #include "platform/text/codepage.h"
 #include "platform/text/font_object.h"
 #include "platform/text/text_paint.h"
 
 namespace velmor::win {
+using detail::fail_safe;
+
 namespace {
 
 constexpr std::uint32_t kBackground = 0xFFFFFF;
@@ -50,15 +53,17 @@ void draw_run(detail::DcObject& dc, const detail::FontObject& font, int x, int y
 
 template <typename Decode>
 BOOL text_out(HDC dc, int x, int y, const void* text, int count, Decode decode) {
-  auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
-  if (!context || count < 0 || (count > 0 && !text) || !context->surface) return FALSE;
-  const detail::FontObject* font = text::font_of(*context);
-  if (!font) return FALSE;
-  if (count == 0) return TRUE;
-  thread_local std::vector<char32_t> chars;
-  decode(*font, chars);
-  draw_run(*context, *font, x, y, chars);
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    auto* context = detail::lookup<detail::DcObject>(dc, detail::Kind::Dc);
+    if (!context || count < 0 || (count > 0 && !text) || !context->surface) return FALSE;
+    const detail::FontObject* font = text::font_of(*context);
+    if (!font) return FALSE;
+    if (count == 0) return TRUE;
+    thread_local std::vector<char32_t> chars;
+    decode(*font, chars);
+    draw_run(*context, *font, x, y, chars);
+    return TRUE;
+  });
 }
 
 }  // namespace

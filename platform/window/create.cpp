@@ -5,6 +5,7 @@
 #include <climits>
 #include <new>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/window/layer.h"
 
 namespace velmor::win {
@@ -54,22 +55,35 @@ WindowPtr build_window(LPCSTR class_name, LPCSTR title, int x, int y, int width,
   w->background = cls->second.background;
   w->serial = st.next_serial++;
   place_client(*w, display, x, y, width, height, w->serial);
-  try {
-    w->surface = std::make_shared<Surface>(w->client_w, w->client_h, w->background);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-  w->handle = static_cast<HWND>(handle_create(Kind::Window, w.get()));
-  w->surface->window = w->handle;
+  // Everything that needs memory is had before the window is registered, so
+  // that running out of it leaves the tables as they were.
+  w->surface = std::make_shared<Surface>(w->client_w, w->client_h, w->background);
   w->menu_object = std::make_unique<MenuObject>();
-  w->menu_object->window = w->handle;
-  w->system_menu = static_cast<HMENU>(handle_create(Kind::Menu, w->menu_object.get()));
-  st.windows[w->handle] = w;
-  ++cls->second.windows;
-
   WindowPlacement placement{w->client_x, w->client_y, w->client_w, w->client_h, w->background,
                             w->title};
-  if (!display.open_window(w->handle, placement)) {
+  // The thread's queue exists from its first window on: posting the quit
+  // message when a window is destroyed then never needs memory.
+  queue_locked(st, w->thread);
+
+  w->handle = static_cast<HWND>(handle_create(Kind::Window, w.get()));
+  try {
+    w->menu_object->window = w->handle;
+    w->system_menu = static_cast<HMENU>(handle_create(Kind::Menu, w->menu_object.get()));
+    st.windows.emplace(w->handle, w);
+  } catch (...) {
+    if (w->system_menu) handle_release(w->system_menu, Kind::Menu);
+    handle_release(w->handle, Kind::Window);
+    throw;
+  }
+  w->surface->window = w->handle;
+  ++cls->second.windows;
+
+  bool opened = false;
+  try {
+    opened = display.open_window(w->handle, placement);
+  } catch (...) {
+  }
+  if (!opened) {
     forget_window_locked(st, w);
     return nullptr;
   }
@@ -80,35 +94,39 @@ WindowPtr build_window(LPCSTR class_name, LPCSTR title, int x, int y, int width,
 
 HWND CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y,
                      int width, int height, HWND, HMENU, HINSTANCE, void* param) {
-  if (!class_name) return nullptr;
-  WindowPtr w = build_window(class_name, title, x, y, width, height);
-  if (!w) return nullptr;
-  HWND hwnd = w->handle;
-  // The creation parameter comes as lParam, in place of a creation record.
-  LRESULT result = w->proc(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(param));
-  if (result == -1) {
-    DestroyWindow(hwnd);
-    return nullptr;
-  }
-  if (!IsWindow(hwnd)) return nullptr;  // destroyed while being created
-  if (style & kVisibleStyle) ShowWindow(hwnd, SW_SHOW);
-  return hwnd;
+  return fail_safe<HWND>(nullptr, [&]() -> HWND {
+    if (!class_name) return nullptr;
+    WindowPtr w = build_window(class_name, title, x, y, width, height);
+    if (!w) return nullptr;
+    HWND hwnd = w->handle;
+    // The creation parameter comes as lParam, in place of a creation record.
+    LRESULT result = w->proc(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(param));
+    if (result == -1) {
+      DestroyWindow(hwnd);
+      return nullptr;
+    }
+    if (!IsWindow(hwnd)) return nullptr;  // destroyed while being created
+    if (style & kVisibleStyle) ShowWindow(hwnd, SW_SHOW);
+    return hwnd;
+  });
 }
 
 BOOL DestroyWindow(HWND hwnd) {
-  LayerState& st = layer();
-  WindowPtr w;
-  {
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    WindowPtr w;
+    {
+      std::lock_guard<std::mutex> guard(st.lock);
+      w = find_window_locked(st, hwnd);
+      // Only the owning thread destroys a window, and only once.
+      if (!w || w->destroying || w->thread != GetCurrentThreadId()) return FALSE;
+      w->destroying = true;
+    }
+    w->proc(hwnd, WM_DESTROY, 0, 0);
     std::lock_guard<std::mutex> guard(st.lock);
-    w = find_window_locked(st, hwnd);
-    // Only the owning thread destroys a window, and only once.
-    if (!w || w->destroying || w->thread != GetCurrentThreadId()) return FALSE;
-    w->destroying = true;
-  }
-  w->proc(hwnd, WM_DESTROY, 0, 0);
-  std::lock_guard<std::mutex> guard(st.lock);
-  if (find_window_locked(st, hwnd) == w) forget_window_locked(st, w);
-  return TRUE;
+    if (find_window_locked(st, hwnd) == w) forget_window_locked(st, w);
+    return TRUE;
+  });
 }
 
 BOOL IsWindow(HWND hwnd) {

@@ -1,5 +1,6 @@
 // The message queue of each thread: posted messages and input in order, then
 // the quit message, then paint messages for windows with an update region.
+#include "platform/detail/fail_safe.h"
 #include "platform/window/layer.h"
 
 namespace velmor::win {
@@ -83,126 +84,142 @@ void fill_quit(MSG* msg) { *msg = make_message(nullptr, WM_QUIT, 0, 0); }
 }  // namespace
 
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filter_min, UINT filter_max) {
-  if (!msg) return -1;
-  LayerState& st = layer();
-  DWORD thread = GetCurrentThreadId();
-  Filter filter{hwnd, filter_min, filter_max};
-  for (;;) {
-    Display* display;
-    {
-      std::lock_guard<std::mutex> guard(st.lock);
-      if (hwnd && !find_window_locked(st, hwnd)) return -1;
-      pump_display_locked(st);
-      if (take_message_locked(st, thread, filter, true, msg)) {
-        if (msg->message != WM_QUIT) return 1;
-        end_of_wait_locked(st, thread);
-        return 0;
+  return fail_safe<BOOL>(-1, [&]() -> BOOL {
+    if (!msg) return -1;
+    LayerState& st = layer();
+    DWORD thread = GetCurrentThreadId();
+    Filter filter{hwnd, filter_min, filter_max};
+    for (;;) {
+      Display* display;
+      {
+        std::lock_guard<std::mutex> guard(st.lock);
+        if (hwnd && !find_window_locked(st, hwnd)) return -1;
+        pump_display_locked(st);
+        if (take_message_locked(st, thread, filter, true, msg)) {
+          if (msg->message != WM_QUIT) return 1;
+          end_of_wait_locked(st, thread);
+          return 0;
+        }
+        snapshot_on_wait_locked(st);
+        display = &display_locked(st);
+        if (!display->can_deliver_input()) {
+          if (simulate_user_locked(st, thread, hwnd)) continue;
+          fill_quit(msg);
+          return 0;
+        }
       }
-      snapshot_on_wait_locked(st);
-      display = &display_locked(st);
-      if (!display->can_deliver_input()) {
-        if (simulate_user_locked(st, thread, hwnd)) continue;
-        fill_quit(msg);
-        return 0;
-      }
+      display->wait_for_input(kInputPollMs);
     }
-    display->wait_for_input(kInputPollMs);
-  }
+  });
 }
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove) {
-  if (!msg) return FALSE;
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  if (hwnd && !find_window_locked(st, hwnd)) return FALSE;
-  pump_display_locked(st);
-  Filter filter{hwnd, filter_min, filter_max};
-  return take_message_locked(st, GetCurrentThreadId(), filter, (remove & PM_REMOVE) != 0, msg)
-             ? TRUE
-             : FALSE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    if (!msg) return FALSE;
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    if (hwnd && !find_window_locked(st, hwnd)) return FALSE;
+    pump_display_locked(st);
+    Filter filter{hwnd, filter_min, filter_max};
+    return take_message_locked(st, GetCurrentThreadId(), filter, (remove & PM_REMOVE) != 0, msg)
+               ? TRUE
+               : FALSE;
+  });
 }
 
 // High word: the kinds of message in the queue; low word: the kinds that
 // arrived since the last call.
 DWORD GetQueueStatus(UINT flags) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  pump_display_locked(st);
-  DWORD thread = GetCurrentThreadId();
-  ThreadQueue& queue = queue_locked(st, thread);
-  UINT present = queue.quit ? QS_POSTMESSAGE : 0;
-  for (const MSG& m : queue.messages) present |= queue_kind(m.message);
-  for (auto& [hwnd, window] : st.windows)
-    if (window->thread == thread && window->has_update) present |= QS_PAINT;
-  UINT fresh = queue.new_kinds;
-  queue.new_kinds = 0;
-  return (static_cast<DWORD>(present & flags & 0xFFFF) << 16) | (fresh & flags & 0xFFFF);
+  return fail_safe<DWORD>(0, [&]() -> DWORD {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    pump_display_locked(st);
+    DWORD thread = GetCurrentThreadId();
+    ThreadQueue& queue = queue_locked(st, thread);
+    UINT present = queue.quit ? QS_POSTMESSAGE : 0;
+    for (const MSG& m : queue.messages) present |= queue_kind(m.message);
+    for (auto& [hwnd, window] : st.windows)
+      if (window->thread == thread && window->has_update) present |= QS_PAINT;
+    UINT fresh = queue.new_kinds;
+    queue.new_kinds = 0;
+    return (static_cast<DWORD>(present & flags & 0xFFFF) << 16) | (fresh & flags & 0xFFFF);
+  });
 }
 
 // A key that gives a character (carried in bits 16 to 23 of lParam) posts
 // its WM_CHAR, which comes next.
 BOOL TranslateMessage(const MSG* msg) {
-  if (!msg || msg->message != WM_KEYDOWN) return FALSE;
-  int character = static_cast<int>((msg->lParam >> 16) & 0xFF);
-  if (!character) return FALSE;
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  WindowPtr w = find_window_locked(st, msg->hwnd);
-  DWORD thread = w ? w->thread : GetCurrentThreadId();
-  if (msg->hwnd && !w) return FALSE;
-  MSG out = make_message(w.get(), WM_CHAR, static_cast<WPARAM>(character), 1);
-  ThreadQueue& queue = queue_locked(st, thread);
-  queue.messages.push_front(out);
-  queue.new_kinds |= QS_POSTMESSAGE;
-  return TRUE;
-}
-
-LRESULT DispatchMessageA(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
-  WNDPROC proc;
-  {
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    int character = static_cast<int>((msg->lParam >> 16) & 0xFF);
+    if (!character) return FALSE;
     LayerState& st = layer();
     std::lock_guard<std::mutex> guard(st.lock);
     WindowPtr w = find_window_locked(st, msg->hwnd);
-    if (!w) return 0;
-    proc = w->proc;
-  }
-  return proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    DWORD thread = w ? w->thread : GetCurrentThreadId();
+    if (msg->hwnd && !w) return FALSE;
+    MSG out = make_message(w.get(), WM_CHAR, static_cast<WPARAM>(character), 1);
+    ThreadQueue& queue = queue_locked(st, thread);
+    queue.messages.push_front(out);
+    queue.new_kinds |= QS_POSTMESSAGE;
+    return TRUE;
+  });
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+  return fail_safe<LRESULT>(0, [&]() -> LRESULT {
+    if (!msg || !msg->hwnd) return 0;
+    WNDPROC proc;
+    {
+      LayerState& st = layer();
+      std::lock_guard<std::mutex> guard(st.lock);
+      WindowPtr w = find_window_locked(st, msg->hwnd);
+      if (!w) return 0;
+      proc = w->proc;
+    }
+    return proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  });
 }
 
 void PostQuitMessage(int exit_code) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  ThreadQueue& queue = queue_locked(st, GetCurrentThreadId());
-  queue.quit = true;
-  queue.quit_code = exit_code;
-  queue.new_kinds |= QS_POSTMESSAGE;
+  fail_safe_void([&] {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    ThreadQueue& queue = queue_locked(st, GetCurrentThreadId());
+    queue.quit = true;
+    queue.quit_code = exit_code;
+    queue.new_kinds |= QS_POSTMESSAGE;
+  });
 }
 
 // A null window posts to the calling thread's own queue.
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  if (!hwnd) {
-    post_locked(st, GetCurrentThreadId(), make_message(nullptr, message, wparam, lparam));
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    if (!hwnd) {
+      post_locked(st, GetCurrentThreadId(), make_message(nullptr, message, wparam, lparam));
+      return TRUE;
+    }
+    WindowPtr w = find_window_locked(st, hwnd);
+    if (!w) return FALSE;
+    post_locked(st, w->thread, make_message(w.get(), message, wparam, lparam));
     return TRUE;
-  }
-  WindowPtr w = find_window_locked(st, hwnd);
-  if (!w) return FALSE;
-  post_locked(st, w->thread, make_message(w.get(), message, wparam, lparam));
-  return TRUE;
+  });
 }
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM, LPARAM) {
-  if (message == WM_CLOSE) {
-    DestroyWindow(hwnd);
-  } else if (message == WM_PAINT) {
-    // Validates the window, so an unhandled paint message does not come back.
-    LayerState& st = layer();
-    std::lock_guard<std::mutex> guard(st.lock);
-    if (WindowPtr w = find_window_locked(st, hwnd)) w->has_update = false;
-  }
-  return 0;
+  return fail_safe<LRESULT>(0, [&]() -> LRESULT {
+    if (message == WM_CLOSE) {
+      DestroyWindow(hwnd);
+    } else if (message == WM_PAINT) {
+      // Validates the window, so an unhandled paint message does not come back.
+      LayerState& st = layer();
+      std::lock_guard<std::mutex> guard(st.lock);
+      if (WindowPtr w = find_window_locked(st, hwnd)) w->has_update = false;
+    }
+    return 0;
+  });
 }
 
 }  // namespace velmor::win

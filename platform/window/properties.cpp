@@ -4,43 +4,50 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/detail/fail_safe.h"
 #include "platform/window/layer.h"
 
 namespace velmor::win {
 using namespace detail;
 
 BOOL ShowWindow(HWND hwnd, int command) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  WindowPtr w = find_window_locked(st, hwnd);
-  if (!w) return FALSE;
-  bool was_visible = w->visible;
-  bool show = command != SW_HIDE;
-  if (show != was_visible) {
-    w->visible = show;
-    display_locked(st).set_visible(hwnd, show);
-    // A window that appears gets painted.
-    if (show) invalidate_locked(st, *w, RECT{0, 0, w->client_w, w->client_h});
-  }
-  return was_visible ? TRUE : FALSE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    WindowPtr w = find_window_locked(st, hwnd);
+    if (!w) return FALSE;
+    bool was_visible = w->visible;
+    bool show = command != SW_HIDE;
+    if (show != was_visible) {
+      w->visible = show;
+      display_locked(st).set_visible(hwnd, show);
+      // A window that appears gets painted.
+      if (show) invalidate_locked(st, *w, RECT{0, 0, w->client_w, w->client_h});
+    }
+    return was_visible ? TRUE : FALSE;
+  });
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  if (!find_window_locked(st, hwnd)) return FALSE;
-  display_locked(st).raise(hwnd);
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    if (!find_window_locked(st, hwnd)) return FALSE;
+    display_locked(st).raise(hwnd);
+    return TRUE;
+  });
 }
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  WindowPtr w = find_window_locked(st, hwnd);
-  if (!w) return FALSE;
-  w->title = text ? text : "";
-  display_locked(st).set_title(hwnd, w->title);
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    WindowPtr w = find_window_locked(st, hwnd);
+    if (!w) return FALSE;
+    w->title = text ? text : "";
+    display_locked(st).set_title(hwnd, w->title);
+    return TRUE;
+  });
 }
 
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
@@ -69,20 +76,22 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
 }
 
 int GetSystemMetrics(int index) {
-  switch (index) {
-    case SM_CYCAPTION:
-      return kCaptionHeight;
-    case SM_CXFRAME:
-      return kFrameWidth;
-    case SM_CYFRAME:
-      return kFrameHeight;
-    case SM_CXSCREEN:
-      return desktop_width();
-    case SM_CYSCREEN:
-      return desktop_height();
-    default:
-      return 0;
-  }
+  return fail_safe<int>(0, [&]() -> int {
+    switch (index) {
+      case SM_CYCAPTION:
+        return kCaptionHeight;
+      case SM_CXFRAME:
+        return kFrameWidth;
+      case SM_CYFRAME:
+        return kFrameHeight;
+      case SM_CXSCREEN:
+        return desktop_width();
+      case SM_CYSCREEN:
+        return desktop_height();
+      default:
+        return 0;
+    }
+  });
 }
 
 // ------------------------------------------------------------ system menu
@@ -115,9 +124,11 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
 
 // ----------------------------------------------------------- the rest
 int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
-  std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
-  std::fflush(stderr);
-  return 1;  // IDOK
+  return fail_safe<int>(0, [&]() -> int {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
+    std::fflush(stderr);
+    return 1;  // IDOK
+  });
 }
 
 namespace {
@@ -127,15 +138,19 @@ struct Resource {
 }  // namespace
 
 HICON LoadIconA(HINSTANCE, std::uintptr_t) {
-  static Resource icon;
-  static HICON handle = static_cast<HICON>(handle_create(Kind::Icon, &icon));
-  return handle;
+  return fail_safe<HICON>(nullptr, [&]() -> HICON {
+    static Resource icon;
+    static HICON handle = static_cast<HICON>(handle_create(Kind::Icon, &icon));
+    return handle;
+  });
 }
 
 HCURSOR LoadCursorA(HINSTANCE, std::uintptr_t) {
-  static Resource cursor;
-  static HCURSOR handle = static_cast<HCURSOR>(handle_create(Kind::Cursor, &cursor));
-  return handle;
+  return fail_safe<HCURSOR>(nullptr, [&]() -> HCURSOR {
+    static Resource cursor;
+    static HCURSOR handle = static_cast<HCURSOR>(handle_create(Kind::Cursor, &cursor));
+    return handle;
+  });
 }
 
 }  // namespace velmor::win

@@ -56,9 +56,16 @@ void snapshot_on_wait_locked(LayerState& st) {
   if (!current || current->handle == st.last_snapshot_window) return;
   st.last_snapshot_window = current->handle;
   int number = ++st.snapshots_written;
-  std::string path = number == 1 ? std::string(file) : numbered_path(file, number);
-  if (!write_png(*current->surface, path.c_str()))
-    std::fprintf(stderr, "velmor: cannot write the snapshot \"%s\"\n", path.c_str());
+  std::string path;
+  bool written = false;
+  try {
+    path = number == 1 ? std::string(file) : numbered_path(file, number);
+    written = write_png(*current->surface, path.c_str());
+  } catch (...) {
+  }
+  if (!written)
+    std::fprintf(stderr, "velmor: cannot write the snapshot \"%s\"\n",
+                 path.empty() ? file : path.c_str());
 }
 
 }  // namespace velmor::win::detail
