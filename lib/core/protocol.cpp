@@ -40,11 +40,13 @@ ProtocolFields protocol_fields(const VelState* s) {
   return f;
 }
 
-// "Metafile: " or "Err-file: " with the first characters of a file name.
-std::string file_line(const char* label, const char* name) {
-  std::string line = label;
-  if (name != nullptr) line.append(name, strnlen(name, kFileNameShown));
-  return line;
+// Prints the line of "Metafile: " or "Err-file: " with the first characters
+// of a file name.
+void print_file_line(std::FILE* out, const char* label, const char* name) {
+  char line[80];
+  const int shown = name != nullptr ? static_cast<int>(strnlen(name, kFileNameShown)) : 0;
+  std::snprintf(line, sizeof line, "%s%.*s", label, shown, name != nullptr ? name : "");
+  std::fprintf(out, "\n <<  %-58s  <<", line);
 }
 
 void print_rule(std::FILE* out) {
@@ -66,14 +68,8 @@ void dprcol(VelState* s, int mode) {
                c.page_format_name);
   std::fprintf(out, "\n <<  Vectors : %-10s  Warnings: %-8s  Fileformat: %4s  <<", f.vectors,
                f.warnings, c.file_format_name);
-  if (mode != 10) {
-    const std::string line = file_line("Metafile: ", mode != 0 ? c.plot_file_name : nullptr);
-    std::fprintf(out, "\n <<  %-58s  <<", line.c_str());
-  }
-  if (mode >= 10) {
-    const std::string line = file_line("Err-file: ", c.errfil_name);
-    std::fprintf(out, "\n <<  %-58s  <<", line.c_str());
-  }
+  if (mode != 10) print_file_line(out, "Metafile: ", mode != 0 ? c.plot_file_name : nullptr);
+  if (mode >= 10) print_file_line(out, "Err-file: ", c.errfil_name);
   print_rule(out);
   std::fputs("\n\n", out);
   std::fflush(out);

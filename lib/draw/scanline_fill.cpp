@@ -78,8 +78,10 @@ void pair_up(std::vector<double>& c) {
 
 }  // namespace
 
-void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
-           int max_crossings, SpanRoutine span) {
+namespace {
+
+void fill_scanlines(VelState* s, int n, const double* x, const double* y, double spacing,
+                    int max_crossings, SpanRoutine span) {
   if (n < 3 || x == nullptr || y == nullptr || span == nullptr) return;
   if (!(spacing > 0.0) || !std::isfinite(spacing)) return;
   if (!all_finite(n, x) || !all_finite(n, y)) return;
@@ -130,5 +132,17 @@ void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
       span(s, xs, ys);
     }
     if (widest <= 2 * static_cast<std::size_t>(pass)) break;
+  }
+}
+
+}  // namespace
+
+void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
+           int max_crossings, SpanRoutine span) {
+  // The vertex order and the crossings need memory; without it the fill is lost.
+  try {
+    fill_scanlines(s, n, x, y, spacing, max_crossings, span);
+  } catch (...) {
+    warnin(s, 53);
   }
 }

@@ -44,9 +44,15 @@ int source_entry(const WindowData* d, int table, int i) {
   return i > 0 ? 2 * i - 1 : 0;
 }
 
-void use_colour(WindowData* d, win::COLORREF ref) {
-  d->colour = ref;
+// Without a pen of the new colour the old colour stays current, pen and
+// text alike, and the drawing in the new colour is lost.
+void use_colour(VelState* s, WindowData* d, win::COLORREF ref) {
   win::HPEN pen = win::CreatePen(win::PS_SOLID, 1, ref);
+  if (pen == nullptr) {
+    qqwlost(s);
+    return;
+  }
+  d->colour = ref;
   win::SetTextColor(d->dc, ref);
   win::SelectObject(d->dc, pen);
   if (d->pen != nullptr) win::DeleteObject(d->pen);
@@ -70,7 +76,7 @@ void qqwclr(VelState* s, int value) {
     g->pen_rgb[1] = static_cast<std::uint8_t>(gr);
     g->pen_rgb[2] = static_cast<std::uint8_t>(b);
     if (d->colour_model == kModelTrueColour) {
-      use_colour(d, static_cast<win::COLORREF>(v) & 0x00FFFFFFu);
+      use_colour(s, d, static_cast<win::COLORREF>(v) & 0x00FFFFFFu);
       return;
     }
     v = qqgind(g, r, gr, b);
@@ -82,7 +88,7 @@ void qqwclr(VelState* s, int value) {
     g->pen_rgb[0] = e.peRed;
     g->pen_rgb[1] = e.peGreen;
     g->pen_rgb[2] = e.peBlue;
-    use_colour(d, win::RGB(e.peRed, e.peGreen, e.peBlue));
+    use_colour(s, d, win::RGB(e.peRed, e.peGreen, e.peBlue));
     return;
   }
   const int p = palette_index(g, d, v);
@@ -92,7 +98,7 @@ void qqwclr(VelState* s, int value) {
     g->pen_rgb[2] = d->colours[p].peBlue;
   }
   g->pen_rgb[3] = static_cast<std::uint8_t>(p);
-  use_colour(d, win::PALETTEINDEX(static_cast<win::WORD>(p)));
+  use_colour(s, d, win::PALETTEINDEX(static_cast<win::WORD>(p)));
 }
 
 void qqwvlt(VelState* s, int table, const std::int32_t entries[256]) {

@@ -132,7 +132,11 @@ int qqwini(VelState* s, int device, double page_w, double page_h, int win_mode, 
 
   d->device_window = device >= 72 && device <= 79 ? device - 71 : 1;
 
-  if (d->initialised == 0) qqwcolourmodel(g);
+  if (d->initialised == 0) {
+    qqwcolourmodel(g);
+    // Without the pen every line is drawn in the surface's default pen.
+    if (d->pen == nullptr) qqwlost(s);
+  }
   if (d->colour_model == kModelTrueColour) {
     const win::BYTE v = screen_mode == 2 ? 255 : 0;
     d->colours[0].peRed = d->colours[0].peGreen = d->colours[0].peBlue = v;

@@ -27,11 +27,14 @@ void drop_polygon(WindowData* d) {
   d->polygon_count = 0;
 }
 
-void begin_polygon(WindowData* d, int count) {
+void begin_polygon(VelState* s, WindowData* d, int count) {
   drop_polygon(d);
   if (count <= 0 || count > kMaxPolygonVertices) return;
   void* room = std::malloc(static_cast<std::size_t>(count) * sizeof(win::POINT));
-  if (room == nullptr) return;
+  if (room == nullptr) {
+    qqwlost(s);
+    return;
+  }
   d->polygon = static_cast<std::int32_t*>(room);
   d->polygon_capacity = count;
 }
@@ -40,11 +43,15 @@ void fill_polygon(VelState* s, WindowData* d) {
   WindowData* open = qqwsurface(s);
   if (open != nullptr && d->polygon != nullptr && d->polygon_count > 0) {
     win::HBRUSH brush = win::CreateSolidBrush(d->colour);
-    win::HGDIOBJ old = win::SelectObject(d->dc, brush);
-    win::SetPolyFillMode(d->dc, win::ALTERNATE);
-    win::Polygon(d->dc, vertices(d), d->polygon_count);
-    win::SelectObject(d->dc, old);
-    win::DeleteObject(brush);
+    if (brush == nullptr) {
+      qqwlost(s);
+    } else {
+      win::HGDIOBJ old = win::SelectObject(d->dc, brush);
+      win::SetPolyFillMode(d->dc, win::ALTERNATE);
+      if (win::Polygon(d->dc, vertices(d), d->polygon_count) == win::FALSE) qqwlost(s);
+      win::SelectObject(d->dc, old);
+      win::DeleteObject(brush);
+    }
   }
   drop_polygon(d);
 }
@@ -57,7 +64,7 @@ void qqwfll(VelState* s, int x, int y, int w, int h, int value) {
   if (d == nullptr) return;
   const win::RECT r{x, y, qqwsum(x, w), qqwsum(y, h)};
   win::HBRUSH brush = win::CreateSolidBrush(d->colour);
-  win::FillRect(d->dc, &r, brush);
+  if (brush == nullptr || win::FillRect(d->dc, &r, brush) == 0) qqwlost(s);
   win::DeleteObject(brush);
 }
 
@@ -73,7 +80,7 @@ void qqwpol(VelState* s, int x, int y, int code) {
   if (d == nullptr) return;
   switch (code) {
     case 1:
-      begin_polygon(d, x);
+      begin_polygon(s, d, x);
       break;
     case 2:
       if (d->polygon != nullptr && d->polygon_count < d->polygon_capacity)

@@ -59,7 +59,7 @@ void qqwfin(VelState* s, int code) {
 
   qqwdrw(s, 0, 0, 3);
   qqwdrw(s, 0, 0, kPenFlush);
-  if (d->store_mode != 1) qqwblit(d, d->current);
+  if (d->store_mode != 1 && !qqwblit(d, d->current)) qqwlost(s);
 
   if (d->current != d->device_window - 1) qqwsel(s, d->device_window);
   qqsclbut(g, 1);

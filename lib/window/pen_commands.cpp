@@ -11,12 +11,12 @@ namespace {
 constexpr int kDraw = 2;
 
 // The polyline leaves out its end pixel, so that pixel is set on its own.
-void draw_pending(WindowData* d) {
+void draw_pending(VelState* s, WindowData* d) {
   const int n = d->point_count;
   if (n >= 2) {
     win::POINT pts[kPendingPoints];
     for (int i = 0; i < n; ++i) pts[i] = win::POINT{d->points[i][0], d->points[i][1]};
-    win::Polyline(d->dc, pts, n);
+    if (win::Polyline(d->dc, pts, n) == win::FALSE) qqwlost(s);
     win::SetPixel(d->dc, pts[n - 1].x, pts[n - 1].y, d->colour);
   } else if (n == 1 && d->moved_only == 0) {
     // A draw to the pen position itself shows as one dot.
@@ -39,8 +39,8 @@ bool add_draw(WindowData* d, int x, int y) {
 }
 
 // Draws what is pending and puts the pen at (x, y).
-void restart_at(WindowData* d, int x, int y) {
-  draw_pending(d);
+void restart_at(VelState* s, WindowData* d, int x, int y) {
+  draw_pending(s, d);
   d->moved_only = 1;
   d->points[0][0] = x;
   d->points[0][1] = y;
@@ -53,7 +53,7 @@ void qqwdrw(VelState* s, int x, int y, int code) {
   WindowData* d = qqwsurface(s);
   if (d == nullptr) return;
   if (code == kDraw) {
-    if (add_draw(d, x, y)) restart_at(d, x, y);
+    if (add_draw(d, x, y)) restart_at(s, d, x, y);
     return;
   }
   if (code == kPenFlush) {
@@ -61,14 +61,14 @@ void qqwdrw(VelState* s, int x, int y, int code) {
     // no pen position, so a later draw without a move stays ignored.
     const int n = d->point_count;
     if (n == 0) {
-      draw_pending(d);
+      draw_pending(s, d);
       d->moved_only = 1;
       return;
     }
-    restart_at(d, d->points[n - 1][0], d->points[n - 1][1]);
+    restart_at(s, d, d->points[n - 1][0], d->points[n - 1][1]);
     return;
   }
-  restart_at(d, x, y);
+  restart_at(s, d, x, y);
 }
 
 void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n) {
@@ -87,7 +87,7 @@ void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n) {
     d->points[count][1] = last_y = y;
     if (++count == kPendingPoints) {
       d->point_count = count;
-      restart_at(d, x, y);
+      restart_at(s, d, x, y);
       count = 1;
       restarted = true;
     }

@@ -31,6 +31,13 @@ Surface memory_surface(win::HDC window_dc, int w, int h) {
   return out;
 }
 
+// The bitmap behind the window cannot be had: the user is told, and the quit
+// message ends the finish wait at once.
+void lost_bitmap(win::HWND hwnd) {
+  win::MessageBoxA(hwnd, "Cannot create Bitmap", kBoxCaption, win::MB_OK | win::MB_ICONSTOP);
+  win::PostQuitMessage(0);
+}
+
 void select_library_objects(WindowData* d, const Surface& surface, win::HDC window_dc) {
   WindowProcess& p = qqwprocess();
   win::HGDIOBJ old_pen = win::SelectObject(surface.dc, d->pen);
@@ -67,13 +74,20 @@ void qqwwmc(VelState* s, win::HWND hwnd) {
   const int h = r.bottom - r.top + 1;
   win::HDC window_dc = win::GetDC(hwnd);
 
+  // Without a surface nothing of the plot can be drawn: the warning counts
+  // the loss, so that the protocol does not report a clean run.
   Surface surface{window_dc, nullptr, nullptr};
+  if (window_dc == nullptr) {
+    qqwlost(s);
+    if (d->store_mode != 1) lost_bitmap(hwnd);
+    return;
+  }
   if (d->store_mode != 1) {
     surface = memory_surface(window_dc, w, h);
     if (surface.dc == nullptr) {
       win::ReleaseDC(hwnd, window_dc);
-      win::MessageBoxA(hwnd, "Cannot create Bitmap", kBoxCaption, win::MB_OK | win::MB_ICONSTOP);
-      win::PostQuitMessage(0);
+      qqwlost(s);
+      lost_bitmap(hwnd);
       return;
     }
   }

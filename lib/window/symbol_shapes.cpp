@@ -7,6 +7,7 @@
 
 #include "lib/core/state.h"
 #include "lib/window/window.h"
+#include "lib/window/window_internal.h"
 #include "platform/win.h"
 
 namespace win = velmor::win;
@@ -49,6 +50,11 @@ struct Painter {
   win::COLORREF colour;
   std::int64_t x, y, h, q;
   bool filled;
+  mutable bool failed = false;  // a call could not draw its part
+
+  void check(win::BOOL drawn) const {
+    if (drawn == win::FALSE) failed = true;
+  }
 
   win::POINT at(std::int64_t dx, std::int64_t dy) const { return {clamp(x + dx), clamp(y + dy)}; }
 
@@ -56,8 +62,12 @@ struct Painter {
   template <typename Paint>
   void with_brush(Paint paint) const {
     win::HBRUSH brush = win::CreateSolidBrush(colour);
+    if (brush == nullptr) {
+      failed = true;
+      return;
+    }
     win::HGDIOBJ old = win::SelectObject(dc, brush);
-    paint();
+    check(paint());
     win::SelectObject(dc, old);
     win::DeleteObject(brush);
   }
@@ -66,24 +76,24 @@ struct Painter {
   void outline(std::initializer_list<win::POINT> points) const {
     const int count = static_cast<int>(points.size());
     if (filled)
-      with_brush([&] { win::Polygon(dc, points.begin(), count); });
+      with_brush([&] { return win::Polygon(dc, points.begin(), count); });
     else
-      win::Polyline(dc, points.begin(), count);
+      check(win::Polyline(dc, points.begin(), count));
   }
 
   // An open stroke with both end pixels: the pen leaves out the last one.
   void stroke(win::POINT a, win::POINT b) const {
     const win::POINT line[2] = {a, b};
-    win::Polyline(dc, line, 2);
+    check(win::Polyline(dc, line, 2));
     win::SetPixel(dc, b.x, b.y, colour);
   }
 
   void circle() const {
     const win::POINT lt = at(-h, -h), rb = at(h, h), right = at(h, 0);
     if (filled)
-      with_brush([&] { win::Ellipse(dc, lt.x, lt.y, rb.x, rb.y); });
+      with_brush([&] { return win::Ellipse(dc, lt.x, lt.y, rb.x, rb.y); });
     else
-      win::Arc(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, right.x, right.y);
+      check(win::Arc(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, right.x, right.y));
   }
 
   // The upper half, counter-clockwise from the right end to the left end,
@@ -91,12 +101,14 @@ struct Painter {
   void half_circle() const {
     const win::POINT lt = at(-h, -h), rb = at(h, h), right = at(h, 0), left = at(-h, 0);
     if (filled) {
-      with_brush([&] { win::Chord(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, left.x, left.y); });
+      with_brush([&] {
+        return win::Chord(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, left.x, left.y);
+      });
       return;
     }
-    win::Arc(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, left.x, left.y);
+    check(win::Arc(dc, lt.x, lt.y, rb.x, rb.y, right.x, right.y, left.x, left.y));
     const win::POINT diameter[2] = {left, right};
-    win::Polyline(dc, diameter, 2);
+    check(win::Polyline(dc, diameter, 2));
   }
 
   void draw(unsigned shapes) const {
@@ -135,4 +147,5 @@ void qqwsym(VelState* s, int n, int x, int y, int size) {
   const unsigned shapes = kShapes[n];
   const Painter painter{d->dc, d->colour, x, y, h, h / 2, (shapes & kFilled) != 0};
   painter.draw(shapes);
+  if (painter.failed) qqwlost(s);
 }

@@ -33,7 +33,7 @@ void qqwsbf(VelState* s) {
   qqwdrw(s, 0, 0, kPenFlush);
   if (dispatch_pending()) return;
   WindowData* d = qqwsurface(s);
-  if (d != nullptr && d->store_mode != 1) qqwblit(d, d->current);
+  if (d != nullptr && d->store_mode != 1 && !qqwblit(d, d->current)) qqwlost(s);
 }
 
 void sendbf(void) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "lib/core/errmes.h"
 #include "lib/core/state.h"
 #include "lib/window/window_internal.h"
 
@@ -54,10 +55,17 @@ int qqwsum(int a, int b) {
                                                    std::numeric_limits<int>::max()));
 }
 
-void qqwblit(WindowData* d, int i) {
-  if (!qqwisopen(d, i) || d->hwnds[i] == nullptr || d->dcs[i] == nullptr) return;
+bool qqwblit(WindowData* d, int i) {
+  if (!qqwisopen(d, i) || d->hwnds[i] == nullptr || d->dcs[i] == nullptr) return true;
   win::HDC target = win::GetDC(d->hwnds[i]);
-  if (target == nullptr) return;
-  win::BitBlt(target, 0, 0, d->logical_ws[i], d->logical_hs[i], d->dcs[i], 0, 0, win::SRCCOPY);
+  if (target == nullptr) return false;
+  const win::BOOL copied = win::BitBlt(target, 0, 0, d->logical_ws[i], d->logical_hs[i],
+                                       d->dcs[i], 0, 0, win::SRCCOPY);
   win::ReleaseDC(d->hwnds[i], target);
+  return copied != win::FALSE;
+}
+
+void qqwlost(VelState* s) {
+  constexpr int kNotEnoughMemory = 53;
+  warnin(s, kNotEnoughMemory);
 }

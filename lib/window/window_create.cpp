@@ -103,7 +103,9 @@ void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode,
       qqwsum(*h, f.caption - 1 + 2 * f.fy), nullptr, nullptr, qqwprocess().hInstance, nullptr);
   d->hwnd = d->hwnds[i] = hwnd;
   if (hwnd == nullptr) {
-    // Without a window every operation of the device does nothing.
+    // Without a window every operation of the device does nothing: the plot
+    // is lost, which the warning says.
+    qqwlost(s);
     d->window_state[i] = kWindowClosed;
     *usable_w = *usable_h = 1;
     return;

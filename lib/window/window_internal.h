@@ -53,6 +53,10 @@ void qqwcolourmodel(WindowGlobals* g);
 WindowGlobals* qqwglobals(VelState* s);
 WindowData* qqwdata(VelState* s);
 
+// Warning 53: a drawing operation or the window itself was lost because
+// memory or a window-system object could not be had.
+void qqwlost(VelState* s);
+
 // Whether window index i (0..7) is open or kept open.
 bool qqwisopen(const WindowData* d, int i);
 
@@ -71,8 +75,9 @@ void qqwtitle(velmor::win::HWND hwnd, const char* format, int number, int extra 
 // from callers and may lie near its ends.
 int qqwsum(int a, int b);
 
-// Copies the memory bitmap of window index i to its window (store mode).
-void qqwblit(WindowData* d, int i);
+// Copies the memory bitmap of window index i to its window (store mode);
+// false when the window's context cannot be had.
+bool qqwblit(WindowData* d, int i);
 
 void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode, int* x, int* y,
             int* w, int* h, int* usable_w, int* usable_h);
