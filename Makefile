@@ -2,6 +2,7 @@
 # every test. Both install missing Debian packages first.
 BUILD      ?= build
 SAN_BUILD  ?= build-san
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -26,9 +27,12 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -DVELMOR_SANITIZE=ON -DVELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
+	cmake -S . -B $(TSAN_BUILD) -DVELMOR_TSAN=ON -DVELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target velmor_robust_tests
+	ctest --test-dir $(TSAN_BUILD) -R ThreadPlots --output-on-failure
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD)

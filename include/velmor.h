@@ -100,6 +100,17 @@ VELMOR_API int nylegn(const char* cbuf);
 VELMOR_API void legend(const char* cbuf, int ncor);
 
 /* ---- threads ---- */
+/* Without thrini every thread shares one state record, so only one thread
+ * at a time may call the library. thrini(n), called once before any other
+ * routine and before the threads start, gives each of up to n threads that
+ * plot at the same time a record of its own (a thread's record is freed
+ * when the thread ends). Returns 0 when done; 1 when n is below 1 or the
+ * registry is on already; 2 when there is not enough memory (the registry
+ * stays off); 3 when done, but settings made before it stay with the
+ * record of the single-record mode. thrfin switches the registry off and
+ * frees every thread's record; call it when the other threads have ended. */
+VELMOR_API int thrini(int n);
+VELMOR_API void thrfin(void);
 
 /* ---- by-reference entry points ---- */
 VELMOR_API void metafl_(const char* cdev, int len);
@@ -180,6 +191,8 @@ VELMOR_API int nylegn_(const char* cbuf, int len);
 VELMOR_API void legend_(const char* cbuf, const int* ncor, int len);
 
 /* by reference: threads */
+VELMOR_API int thrini_(const int* n);
+VELMOR_API void thrfin_(void);
 
 #ifdef __cplusplus
 }

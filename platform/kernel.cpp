@@ -1,4 +1,7 @@
-// Kernel services: thread identifiers, recursive critical sections, sleeping.
+// Kernel services: thread identifiers, recursive critical sections, sleeping,
+// and values of each thread with a callback when the thread ends.
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -41,6 +44,25 @@ void DeleteCriticalSection(CRITICAL_SECTION* section) {
 
 void Sleep(DWORD milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// Thread values live in thread-specific keys, whose destructors run on the
+// ending thread.
+DWORD FlsAlloc(PFLS_CALLBACK_FUNCTION callback) {
+  pthread_key_t key;
+  if (pthread_key_create(&key, callback) != 0) return FLS_OUT_OF_INDEXES;
+  static_assert(sizeof(pthread_key_t) <= sizeof(DWORD));
+  return static_cast<DWORD>(key);
+}
+
+BOOL FlsFree(DWORD index) {
+  return pthread_key_delete(static_cast<pthread_key_t>(index)) == 0 ? TRUE : FALSE;
+}
+
+void* FlsGetValue(DWORD index) { return pthread_getspecific(static_cast<pthread_key_t>(index)); }
+
+BOOL FlsSetValue(DWORD index, void* value) {
+  return pthread_setspecific(static_cast<pthread_key_t>(index), value) == 0 ? TRUE : FALSE;
 }
 
 }  // namespace velmor::win

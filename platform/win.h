@@ -364,4 +364,14 @@ void LeaveCriticalSection(CRITICAL_SECTION* section);
 void DeleteCriticalSection(CRITICAL_SECTION* section);
 void Sleep(DWORD milliseconds);
 
+// Values of each thread under an index; when a thread ends, the callback of
+// the index runs on that thread with the thread's value, if it is not null.
+// FlsFree forgets the index without running the callback.
+using PFLS_CALLBACK_FUNCTION = void (*)(void* value);
+inline constexpr DWORD FLS_OUT_OF_INDEXES = 0xFFFFFFFF;
+DWORD FlsAlloc(PFLS_CALLBACK_FUNCTION callback);
+BOOL FlsFree(DWORD index);
+void* FlsGetValue(DWORD index);
+BOOL FlsSetValue(DWORD index, void* value);
+
 }  // namespace velmor::win

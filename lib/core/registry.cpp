@@ -12,6 +12,7 @@
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "lib/window/window.h"
 #include "platform/win.h"
 
 using velmor::win::DWORD;
@@ -23,6 +24,9 @@ std::atomic<std::atomic<VelState*>*> pp_velmor{nullptr};
 std::atomic<std::atomic<std::int32_t>*> i_threads{nullptr};
 std::atomic<std::atomic<DWORD>*> p_threads{nullptr};
 velmor::win::CRITICAL_SECTION hSection{};
+// Index of the thread value that marks a thread holding a slot, so that the
+// slot is given back when the thread ends.
+velmor::win::DWORD slot_owner_index = velmor::win::FLS_OUT_OF_INDEXES;
 
 namespace {
 
@@ -37,6 +41,13 @@ VelState* new_record() {
   VelState* s = new (std::nothrow) VelState{};
   if (s == nullptr) qqfatal(">>>> Not enough memory for global variables!");
   return s;
+}
+
+// A record goes with the window device's records hanging off it.
+void delete_record(VelState* s) {
+  if (s == nullptr) return;
+  qqwfree(s);
+  delete s;
 }
 
 // Slot of the calling thread, or -1.
@@ -68,6 +79,7 @@ int claim_slot() {
     }
   }
   velmor::win::LeaveCriticalSection(&hSection);
+  if (slot >= 0) velmor::win::FlsSetValue(slot_owner_index, &hSection);
   return slot;
 }
 
@@ -91,18 +103,28 @@ VelState* get_or_create(int* status) {
 
 void free_own() {
   if (ithrini.load() != 1) {
-    delete p_velmor;
+    delete_record(p_velmor);
     p_velmor = nullptr;
     return;
   }
+  // The windows close while the record can still be found: their window
+  // procedure looks it up.
+  if (VelState* s = qqgglb()) qqwfree(s);
   velmor::win::EnterCriticalSection(&hSection);
   const int slot = own_slot();
   if (slot >= 0) {
     std::atomic<VelState*>& rec = pp_velmor.load()[slot];
     i_threads.load()[slot].store(0);
-    delete rec.exchange(nullptr);
+    delete_record(rec.exchange(nullptr));
   }
   velmor::win::LeaveCriticalSection(&hSection);
+  velmor::win::FlsSetValue(slot_owner_index, nullptr);
+}
+
+// A thread that held a slot has ended: its record and slot are freed, so
+// that a program may start any number of threads over time.
+void thread_ended(void*) {
+  if (ithrini.load() == 1) free_own();
 }
 
 int registry_on(int n) {
@@ -111,12 +133,16 @@ int registry_on(int n) {
   auto* records = new (std::nothrow) std::atomic<VelState*>[n];
   auto* used = new (std::nothrow) std::atomic<std::int32_t>[n];
   auto* owners = new (std::nothrow) std::atomic<DWORD>[n];
-  if (records == nullptr || used == nullptr || owners == nullptr) {
+  const velmor::win::DWORD index = velmor::win::FlsAlloc(thread_ended);
+  if (records == nullptr || used == nullptr || owners == nullptr ||
+      index == velmor::win::FLS_OUT_OF_INDEXES) {
     delete[] records;
     delete[] used;
     delete[] owners;
+    if (index != velmor::win::FLS_OUT_OF_INDEXES) velmor::win::FlsFree(index);
     return 2;
   }
+  slot_owner_index = index;
   for (int i = 0; i < n; ++i) {
     records[i].store(nullptr);
     used[i].store(0);
@@ -139,11 +165,13 @@ void registry_off() {
   std::atomic<DWORD>* owners = p_threads.exchange(nullptr);
   const int n = nthreads.load();
   for (int i = 0; i < n; ++i) {
-    if (used[i].load() == 1) delete records[i].load();
+    if (used[i].load() == 1) delete_record(records[i].load());
   }
   delete[] records;
   delete[] used;
   delete[] owners;
+  velmor::win::FlsFree(slot_owner_index);
+  slot_owner_index = velmor::win::FLS_OUT_OF_INDEXES;
   velmor::win::DeleteCriticalSection(&hSection);
 }
 
@@ -190,6 +218,8 @@ VelState* qqsglb(int mode, int* status) {
       return nullptr;
   }
 }
+
+int jqqthr() { return ithrini.load() == 1 ? 1 : 0; }
 
 void qqmutex(int leave) {
   if (ithrini.load() != 1) return;

@@ -11,5 +11,8 @@ VelState* qqgglb();
 // 4 record of a slot); status is in/out.
 VelState* qqsglb(int mode, int* status);
 
+// 1 while the thread registry is on (each thread has its own record), else 0.
+int jqqthr();
+
 // 0 enters the library lock, 1 leaves it; nothing while the registry is off.
 void qqmutex(int leave);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/window/window.h"
 #include "lib/window/window_internal.h"
@@ -53,7 +54,21 @@ WindowGlobals* qqwrecords(VelState* s) {
 
 namespace {
 
+// The class "velmain"; with the thread registry on, each thread registers a
+// class of its own, so that one thread's background (the class's brush)
+// never becomes another's and each thread unregisters what it registered.
+void name_class(WindowData* d) {
+  if (jqqthr() == 0) {
+    std::snprintf(d->class_name, sizeof d->class_name, "%s", kWindowClass);
+  } else {
+    std::snprintf(d->class_name, sizeof d->class_name, "%s-%u", kWindowClass,
+                  static_cast<unsigned>(win::GetCurrentThreadId()));
+  }
+}
+
 void register_class(WindowGlobals* g) {
+  // A class this record registered earlier stays until its windows close.
+  if (g->data->class_registered == 0) name_class(g->data);
   win::WNDCLASSA wc{};
   wc.style = win::CS_HREDRAW | win::CS_VREDRAW;
   wc.lpfnWndProc = VelProc;
@@ -63,7 +78,7 @@ void register_class(WindowGlobals* g) {
   const int brush = g->screen_mode == 2 ? win::WHITE_BRUSH : win::BLACK_BRUSH;
   wc.hbrBackground = static_cast<win::HBRUSH>(win::GetStockObject(brush));
   wc.lpszMenuName = nullptr;
-  wc.lpszClassName = kWindowClass;
+  wc.lpszClassName = g->data->class_name;
   if (win::RegisterClassA(&wc) != 0) g->data->class_registered = 1;
 }
 

@@ -39,25 +39,18 @@ void lost_bitmap(win::HWND hwnd) {
 }
 
 void select_library_objects(WindowData* d, const Surface& surface, win::HDC window_dc) {
-  WindowProcess& p = qqwprocess();
   win::HGDIOBJ old_pen = win::SelectObject(surface.dc, d->pen);
   win::HPALETTE old_palette = nullptr;
   const bool palette = qqwpalettemodel(d) && d->palette != nullptr;
   if (palette) old_palette = win::SelectPalette(surface.dc, d->palette, win::FALSE);
   win::SetMapMode(surface.dc, win::GetMapMode(window_dc));
 
-  if (p.ifirst_org == 0) {
-    p.hpen_org = static_cast<win::HPEN>(old_pen);
-    p.hpal_org = old_palette;
-    p.ifirst_org = 1;
-    if (palette) {
-      win::SetSystemPaletteUse(surface.dc, win::SYSPAL_NOSTATIC);
-      win::SetSystemPaletteUse(surface.dc, win::SYSPAL_STATIC);
-    }
+  const bool first = qqwsaveorg(static_cast<win::HPEN>(old_pen),
+                                static_cast<win::HBITMAP>(surface.old_bitmap), old_palette);
+  if (first && palette) {
+    win::SetSystemPaletteUse(surface.dc, win::SYSPAL_NOSTATIC);
+    win::SetSystemPaletteUse(surface.dc, win::SYSPAL_STATIC);
   }
-  if (p.hbitmap_org == nullptr && surface.old_bitmap != nullptr)
-    p.hbitmap_org = static_cast<win::HBITMAP>(surface.old_bitmap);
-  if (p.hpal_org == nullptr) p.hpal_org = old_palette;
   if (palette) win::RealizePalette(surface.dc);
 }
 

@@ -13,6 +13,9 @@ int qqwini(VelState* s, int device, double page_w, double page_h, int win_mode, 
            int* w, int* h, int* depth, int palette_variant, int* usable_w, int* usable_h,
            int x11mod, int screen_mode);
 void qqwfin(VelState* s, int code);
+// Closes the record's windows and frees the device's records (the state
+// record is being freed).
+void qqwfree(VelState* s);
 int qqwwid(VelState* s, int code, int* value, int set);
 void qqwext(VelState* s, int code, int value);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 
 #include "lib/core/errmes.h"
 #include "lib/core/state.h"
@@ -14,9 +15,47 @@ namespace win = velmor::win;
 
 void* (*qqwcalloc)(std::size_t count, std::size_t size) = std::calloc;
 
-WindowProcess& qqwprocess() {
-  static WindowProcess process{};
+const WindowProcess& qqwprocess() {
+  static const WindowProcess process{};
   return process;
+}
+
+namespace {
+
+std::mutex& originals_lock() {
+  static std::mutex lock;
+  return lock;
+}
+
+WindowOriginals& originals() {
+  static WindowOriginals saved{};
+  return saved;
+}
+
+}  // namespace
+
+bool qqwsaveorg(win::HPEN pen, win::HBITMAP bitmap, win::HPALETTE palette) {
+  std::lock_guard<std::mutex> guard(originals_lock());
+  WindowOriginals& o = originals();
+  const bool first = o.ifirst_org == 0;
+  if (first) {
+    o.hpen_org = pen;
+    o.hpal_org = palette;
+    o.ifirst_org = 1;
+  }
+  if (o.hbitmap_org == nullptr && bitmap != nullptr) o.hbitmap_org = bitmap;
+  if (o.hpal_org == nullptr) o.hpal_org = palette;
+  return first;
+}
+
+WindowOriginals qqworg() {
+  std::lock_guard<std::mutex> guard(originals_lock());
+  return originals();
+}
+
+void qqwforgetorg() {
+  std::lock_guard<std::mutex> guard(originals_lock());
+  originals().ifirst_org = 0;
 }
 
 WindowGlobals* qqwglobals(VelState* s) { return s != nullptr ? s->window.win_state : nullptr; }

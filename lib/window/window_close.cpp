@@ -20,7 +20,7 @@ void release_window_font(WindowData* d) {
 }
 
 void delete_surface(WindowData* d, int i) {
-  const WindowProcess& p = qqwprocess();
+  const WindowOriginals p = qqworg();
   win::HDC dc = d->dcs[i];
   if (dc == nullptr) return;
   win::SelectObject(dc, p.hpen_org);
@@ -73,10 +73,10 @@ void qqwwcls(WindowGlobals* g) {
     d->initialised = 0;
   }
   if (d->class_registered != 0) {
-    win::UnregisterClassA(kWindowClass, qqwprocess().hInstance);
+    win::UnregisterClassA(d->class_name, qqwprocess().hInstance);
     d->class_registered = 0;
   }
-  qqwprocess().ifirst_org = 0;
+  qqwforgetorg();
 }
 
 void qqwcls(VelState* s, int number) {

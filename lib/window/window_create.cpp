@@ -98,7 +98,7 @@ void qqwopn(VelState* s, int device, double page_w, double page_h, int win_mode,
   char title[64];
   std::snprintf(title, sizeof title, "VELMOR %d / Working", i + 1);
   win::HWND hwnd = win::CreateWindowExA(
-      0, kWindowClass, title, win::WS_OVERLAPPEDWINDOW, qqwsum(*x, -f.fx),
+      0, d->class_name, title, win::WS_OVERLAPPEDWINDOW, qqwsum(*x, -f.fx),
       qqwsum(*y, 1 - f.caption - f.fy), qqwsum(*w, 2 * f.fx - 1),
       qqwsum(*h, f.caption - 1 + 2 * f.fy), nullptr, nullptr, qqwprocess().hInstance, nullptr);
   d->hwnd = d->hwnds[i] = hwnd;

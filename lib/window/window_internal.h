@@ -26,17 +26,28 @@ inline constexpr std::uint8_t kModelTrueColour = 3;
 inline constexpr int kTableSmall = 0;  // colour table SMAL: 9 entries
 inline constexpr int kTableVga = 7;    // colour table VGA: 16 entries
 
-// Objects that the first drawing surface had selected before the library's
-// own, given back to every surface before it is deleted; and the module
-// instance handle, which nothing sets in a console program.
+// The module instance handle, which nothing sets in a console program.
 struct WindowProcess {
   velmor::win::HINSTANCE hInstance;
+};
+const WindowProcess& qqwprocess();
+
+// Objects that the first drawing surface had selected before the library's
+// own, given back to every surface before it is deleted. They are shared by
+// every thread's windows, so they are read and written under a lock.
+struct WindowOriginals {
   velmor::win::HPEN hpen_org;
   velmor::win::HBITMAP hbitmap_org;
   velmor::win::HPALETTE hpal_org;
   std::uint8_t ifirst_org;
 };
-WindowProcess& qqwprocess();
+// Saves the objects a new surface had selected; true the first time since
+// the windows last closed (ifirst_org was 0).
+bool qqwsaveorg(velmor::win::HPEN pen, velmor::win::HBITMAP bitmap,
+                velmor::win::HPALETTE palette);
+WindowOriginals qqworg();
+// All windows closed: the next surface saves its objects again.
+void qqwforgetorg();
 
 // Allocation of the device's records and the palette description; zero-filled
 // memory or null. Replaceable so that tests can make it fail.

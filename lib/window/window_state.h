@@ -45,6 +45,7 @@ struct WindowData {
   std::uint8_t finish_keys;
   std::uint8_t create_pending;
   std::uint8_t class_registered;
+  char class_name[24];  // "velmain"; with the thread registry on, one class per thread
   std::uint8_t waiting;
   std::uint8_t window_state[kMaxWindows];
 

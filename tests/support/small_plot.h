@@ -13,14 +13,19 @@
 
 namespace small_plot {
 
-// Opens the window (store mode unless no_store), draws, and leaves the plot
-// open for the caller to look at; velfin ends it.
-inline void draw(bool no_store, bool reverse) {
+// Opens the window: store mode unless no_store, a white background with
+// reverse.
+inline void open(bool no_store, bool reverse) {
   metafl("xwin");
   scrmod(reverse ? "reverse" : "noreverse");
   x11mod(no_store ? "nostore" : "store");
   window(20, 20, 320, 240);
   velini();
+}
+
+// Draws into the open window and leaves the plot open for the caller to
+// look at; velfin ends it.
+inline void draw() {
   line(100, 100, 2869, 100);
   color("red");
   dash();
@@ -34,6 +39,11 @@ inline void draw(bool no_store, bool reverse) {
   symbol(21, 10, 10);  // partly outside the page: drawn as filled vectors
   color("fore");
   sendbf();
+}
+
+inline void draw(bool no_store, bool reverse) {
+  open(no_store, reverse);
+  draw();
 }
 
 // FNV-1a hash of the pixels of the current drawing surface; 0 when there is

@@ -1,6 +1,9 @@
-// Kernel services: thread identifiers and recursive critical sections.
+// Kernel services: thread identifiers, recursive critical sections and the
+// callback of thread values when a thread ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <set>
 #include <thread>
 #include <vector>
@@ -45,6 +48,29 @@ TEST(WinKernelTest, CriticalSectionIsRecursiveAndExcludesOtherThreads) {
   EnterCriticalSection(&section);
   LeaveCriticalSection(&section);
   EnterCriticalSection(nullptr);
+}
+
+}  // namespace
+}  // namespace velmor::win
+
+namespace velmor::win {
+namespace {
+
+std::atomic<int> ended_with{0};
+void note_end(void* value) { ended_with += static_cast<int>(reinterpret_cast<std::intptr_t>(value)); }
+
+TEST(WinKernelTest, ThreadValueCallbackRunsWhenAThreadWithAValueEnds) {
+  const DWORD index = FlsAlloc(note_end);
+  ASSERT_NE(index, FLS_OUT_OF_INDEXES);
+  std::thread with_value([index] {
+    FlsSetValue(index, reinterpret_cast<void*>(std::intptr_t{5}));
+    EXPECT_EQ(FlsGetValue(index), reinterpret_cast<void*>(std::intptr_t{5}));
+  });
+  with_value.join();
+  std::thread without_value([index] { EXPECT_EQ(FlsGetValue(index), nullptr); });
+  without_value.join();
+  EXPECT_EQ(ended_with.load(), 5);
+  EXPECT_EQ(FlsFree(index), TRUE);
 }
 
 }  // namespace
