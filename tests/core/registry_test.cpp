@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <barrier>
 #include <thread>
 
 #include "lib/core/registry.h"
@@ -34,13 +35,18 @@ TEST(Registry, EachThreadGetsItsOwnRecord) {
 
   ThreadResult a;
   ThreadResult b;
-  std::thread ta([&a] {
+  // Both threads hold their records at once: a record is freed when its
+  // thread ends.
+  std::barrier both(2);
+  std::thread ta([&a, &both] {
     a.created = qqsglb(0, &a.status);
     a.found = qqgglb();
+    both.arrive_and_wait();
   });
-  std::thread tb([&b] {
+  std::thread tb([&b, &both] {
     b.created = qqsglb(0, &b.status);
     b.found = qqgglb();
+    both.arrive_and_wait();
   });
   ta.join();
   tb.join();
@@ -58,8 +64,13 @@ TEST(Registry, EachThreadGetsItsOwnRecord) {
   EXPECT_EQ(qqsglb(0, &status), own);
   EXPECT_EQ(status, 1);
 
-  int slot = 2;
+  // The two threads have ended and given their slots back: the main thread
+  // took the first, and the second holds no record any more.
+  int slot = 0;
   EXPECT_EQ(qqsglb(4, &slot), own);
+  EXPECT_EQ(slot, 0);
+  slot = 1;
+  EXPECT_EQ(qqsglb(4, &slot), nullptr);
   EXPECT_EQ(slot, 0);
   slot = 4;
   EXPECT_EQ(qqsglb(4, &slot), nullptr);
