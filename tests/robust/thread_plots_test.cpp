@@ -9,6 +9,7 @@
 
 #include "lib/core/registry.h"
 #include "support/small_plot.h"
+#include "support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace {
@@ -55,6 +56,33 @@ TEST(ThreadPlotsTest, EightThreadsPlotAtOnceAndEachPictureIsTheSingleThreadedOne
   }
   for (std::thread& t : threads) t.join();
   for (int i = 0; i < kThreads; ++i) EXPECT_EQ(pictures[i], reference[i % 2]) << "thread " << i;
+  thrfin();
+}
+
+// The test program's whole plot, window fonts included, in eight threads at
+// once: each picture equals the one drawn alone.
+TEST(ThreadPlotsTest, EightThreadsDrawTheWholeTestPlotAtOnce) {
+  test_plot::draw();
+  const std::uint64_t reference = small_plot::picture_hash();
+  velfin();
+  int status = 0;
+  qqsglb(1, &status);
+  ASSERT_NE(reference, 0u);
+  ASSERT_EQ(thrini(kThreads), 0);
+
+  std::barrier all_drawn(kThreads);
+  std::vector<std::uint64_t> pictures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      test_plot::draw();
+      pictures[i] = small_plot::picture_hash();
+      all_drawn.arrive_and_wait();
+      velfin();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < kThreads; ++i) EXPECT_EQ(pictures[i], reference) << "thread " << i;
   thrfin();
 }
 
