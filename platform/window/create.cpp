@@ -38,6 +38,19 @@ void place_client(WindowObject& w, const Display& display, int x, int y, int wid
   w.client_y = clamp_to_int(static_cast<long long>(y) + kCaptionHeight + kFrameHeight);
 }
 
+// A thread that has ended receives no more messages: its queue is forgotten,
+// so that threads coming and going leave nothing behind.
+void forget_queue(void*) {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  st.queues.erase(GetCurrentThreadId());
+}
+
+DWORD queue_owner_index() {
+  static const DWORD index = FlsAlloc(forget_queue);
+  return index;
+}
+
 // Builds the window and its display window; null when the class is unknown
 // or the surface or display window cannot be had.
 WindowPtr build_window(LPCSTR class_name, LPCSTR title, int x, int y, int width, int height) {
@@ -62,8 +75,10 @@ WindowPtr build_window(LPCSTR class_name, LPCSTR title, int x, int y, int width,
   WindowPlacement placement{w->client_x, w->client_y, w->client_w, w->client_h, w->background,
                             w->title};
   // The thread's queue exists from its first window on: posting the quit
-  // message when a window is destroyed then never needs memory.
+  // message when a window is destroyed then never needs memory. It goes
+  // when the thread ends.
   queue_locked(st, w->thread);
+  FlsSetValue(queue_owner_index(), &st);
 
   w->handle = static_cast<HWND>(handle_create(Kind::Window, w.get()));
   try {
