@@ -21,14 +21,9 @@ bool attach_bitmap(WindowData* d, int w, int h) {
     win::DeleteObject(bitmap);
     return false;
   }
-  WindowProcess& p = qqwprocess();
   win::HGDIOBJ old_bitmap = win::SelectObject(dc, bitmap);
   win::HGDIOBJ old_pen = win::SelectObject(dc, d->pen);
-  if (p.ifirst_org == 0) {
-    p.hpen_org = static_cast<win::HPEN>(old_pen);
-    p.ifirst_org = 1;
-  }
-  if (p.hbitmap_org == nullptr) p.hbitmap_org = static_cast<win::HBITMAP>(old_bitmap);
+  qqwsaveorg(static_cast<win::HPEN>(old_pen), static_cast<win::HBITMAP>(old_bitmap), nullptr);
   const int i = d->current;
   d->hwnd = d->hwnds[i] = nullptr;
   d->dc = d->dcs[i] = dc;
@@ -48,7 +43,10 @@ bool qqwmem(VelState* s, int w, int h, int screen_mode, int* depth) {
   g->screen_mode = static_cast<std::uint8_t>(screen_mode);
   // Files are true colour whatever the desktop's depth.
   g->bits_per_pixel = kTrueColourBits;
-  if (d->initialised == 0) qqwcolourmodel(g);
+  if (d->initialised == 0) {
+    qqwcolourmodel(g);
+    if (d->pen == nullptr) qqwlost(s);
+  }
   const win::BYTE v = screen_mode == 2 ? 255 : 0;
   d->colours[0].peRed = d->colours[0].peGreen = d->colours[0].peBlue = v;
   *depth = g->bits_per_pixel;
