@@ -9,6 +9,9 @@ inline constexpr int kTextCodes = 256;
 // Alphabets of a vector font are numbered 1..6; index 0 of the per-alphabet
 // arrays is unused so that the numbers index them directly.
 inline constexpr int kAlphabets = 6;
+// Glyph indices below this have their record's place and width worked out
+// once when the alphabet is registered, so a character costs a lookup.
+inline constexpr int kIndexedGlyphs = 264;
 
 struct TextState {
   // ---- text settings and the working fields of one text ----
@@ -47,6 +50,10 @@ struct TextState {
   double glyph_xscale;
   double glyph_yscale;
   std::int32_t alph_loaded;
+  // Per alphabet and glyph index: where its record starts in the index table
+  // (-1: no record, an empty glyph) and its width in glyph units.
+  std::int32_t alph_record[kAlphabets + 1][kIndexedGlyphs];
+  double alph_extent[kAlphabets + 1][kIndexedGlyphs];
 
   // ---- window fonts ----
   std::int16_t win_char_width[kWinCharWidths];

@@ -81,6 +81,7 @@ void lcsets(VelState* s, const std::int16_t* coords, const std::int16_t* coords_
   }
   t.alph_maxglyph[a] = maxglyph;
   t.alph_count = a;
+  index_glyphs(t, a);
 }
 
 void velalf_load(VelState* s) {

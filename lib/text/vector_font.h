@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct VelState;
+struct TextState;
 
 // Loads the default font (font 1) or the complex font (font 3) with all six
 // alphabets; velalf_load is what velini's defaults use, complx_load what a
@@ -60,6 +61,10 @@ struct GlyphCursor {
   std::int32_t next;
   std::int32_t end;
 };
+
+// Works out, once per registration, where each glyph record of alphabet a
+// starts and how wide it is, for glyph_record and gmxcln.
+void index_glyphs(TextState& t, int a);
 
 // The record of glyph index i (>= 2) in the loaded alphabet; an index past
 // the table's end, or an alphabet without tables, gives an empty record.

@@ -16,10 +16,9 @@ struct GlyphPoint {
   double y;
 };
 
-// Point k (1-based) of the loaded alphabet's coordinate table; false when
-// it lies outside the table.
-bool glyph_point(const TextState& t, std::int32_t k, GlyphPoint* p) {
-  const int a = t.alph_loaded;
+// Point k (1-based) of alphabet a's coordinate table; false when it lies
+// outside the table.
+bool glyph_point(const TextState& t, int a, std::int32_t k, GlyphPoint* p) {
   if (!valid_alphabet(a) || t.alph_coords[a] == nullptr || k < 1 || k > t.alph_coords_len[a]) {
     return false;
   }
@@ -35,11 +34,49 @@ bool glyph_point(const TextState& t, std::int32_t k, GlyphPoint* p) {
   return true;
 }
 
-// The points of a stroke that lie inside the coordinate table.
-std::int32_t last_point(const TextState& t, const GlyphStroke& stroke) {
-  const int a = t.alph_loaded;
+// The points of a stroke that lie inside alphabet a's coordinate table.
+std::int32_t last_point(const TextState& t, int a, const GlyphStroke& stroke) {
   const std::int64_t last = std::int64_t{stroke.first} + stroke.count - 1;
   return static_cast<std::int32_t>(std::min<std::int64_t>(last, t.alph_coords_len[a]));
+}
+
+// Where glyph index i's record starts in alphabet a's index table, by the
+// bounded walk over the records before it; -1 past the table's end record.
+std::int32_t walk_to_record(const TextState& t, int a, std::int32_t index) {
+  const std::int16_t* words = t.alph_index[a];
+  const std::int32_t len = t.alph_index_len[a];
+  if (words == nullptr) return -1;
+  std::int32_t pos = 0;
+  for (std::int32_t skip = index - 2; skip > 0; --skip) {
+    if (pos >= len || words[pos] <= 0) return -1;  // the end record
+    pos += words[pos];
+  }
+  return pos < len && words[pos] > 0 ? pos : -1;
+}
+
+GlyphCursor cursor_at(const TextState& t, int a, std::int32_t pos) {
+  if (pos < 0) return GlyphCursor{nullptr, 0, 0};
+  const std::int16_t* words = t.alph_index[a];
+  const std::int32_t end = std::min<std::int32_t>(pos + words[pos], t.alph_index_len[a]);
+  return GlyphCursor{words, pos + 1, end};
+}
+
+// The largest x + dx over all points of the record at pos; 0 when empty.
+double record_extent(const TextState& t, int a, std::int32_t pos) {
+  GlyphCursor cursor = cursor_at(t, a, pos);
+  GlyphStroke stroke{};
+  bool any = false;
+  double widest = 0.0;
+  while (gconpa(&cursor, &stroke)) {
+    const std::int32_t last = last_point(t, a, stroke);
+    for (std::int32_t k = stroke.first; k <= last; ++k) {
+      GlyphPoint p{};
+      if (!glyph_point(t, a, k, &p)) continue;
+      widest = any ? std::max(widest, p.x + stroke.dx) : p.x + stroke.dx;
+      any = true;
+    }
+  }
+  return widest;
 }
 
 }  // namespace
@@ -104,18 +141,9 @@ void gcspec(VelState* s, std::int32_t* index, bool* use_base) {
 GlyphCursor glyph_record(const VelState* s, std::int32_t index) {
   const TextState& t = s->text;
   const int a = t.alph_loaded;
-  GlyphCursor empty{nullptr, 0, 0};
-  if (!valid_alphabet(a) || t.alph_index[a] == nullptr || index < 2) return empty;
-  const std::int16_t* words = t.alph_index[a];
-  const std::int32_t len = t.alph_index_len[a];
-  std::int32_t pos = 0;
-  for (std::int32_t skip = index - 2; skip > 0; --skip) {
-    if (pos >= len || words[pos] <= 0) return empty;  // the end record
-    pos += words[pos];
-  }
-  if (pos >= len || words[pos] <= 0) return empty;
-  const std::int32_t end = std::min<std::int32_t>(pos + words[pos], len);
-  return GlyphCursor{words, pos + 1, end};
+  if (!valid_alphabet(a) || index < 2) return GlyphCursor{nullptr, 0, 0};
+  if (index < kIndexedGlyphs) return cursor_at(t, a, t.alph_record[a][index]);
+  return cursor_at(t, a, walk_to_record(t, a, index));
 }
 
 bool gconpa(GlyphCursor* cursor, GlyphStroke* stroke) {
@@ -140,29 +168,35 @@ double gmxcln(const VelState* s, std::int32_t index) {
   if (index < 2) return t.blank_width * t.glyph_xscale;
   const int a = t.alph_loaded;
   if (t.vec_font == 1 && valid_alphabet(a) && t.alph_first[a] == 0) return 6.0 * t.glyph_xscale;
-  GlyphCursor cursor = glyph_record(s, index);
-  GlyphStroke stroke{};
-  bool any = false;
-  double widest = 0.0;
-  while (gconpa(&cursor, &stroke)) {
-    const std::int32_t last = last_point(t, stroke);
-    for (std::int32_t k = stroke.first; k <= last; ++k) {
-      GlyphPoint p{};
-      if (!glyph_point(t, k, &p)) continue;
-      widest = any ? std::max(widest, p.x + stroke.dx) : p.x + stroke.dx;
-      any = true;
-    }
+  if (!valid_alphabet(a)) return 0.0;
+  const double extent = index < kIndexedGlyphs ? t.alph_extent[a][index]
+                                               : record_extent(t, a, walk_to_record(t, a, index));
+  return extent * t.glyph_xscale;
+}
+
+void index_glyphs(TextState& t, int a) {
+  if (!valid_alphabet(a)) return;
+  t.alph_record[a][0] = t.alph_record[a][1] = -1;
+  t.alph_extent[a][0] = t.alph_extent[a][1] = 0.0;
+  // One walk over the records gives each glyph's place in turn.
+  std::int32_t pos = 0;
+  for (int i = 2; i < kIndexedGlyphs; ++i) {
+    const bool present = t.alph_index[a] != nullptr && pos >= 0 && pos < t.alph_index_len[a] &&
+                         t.alph_index[a][pos] > 0;
+    t.alph_record[a][i] = present ? pos : -1;
+    t.alph_extent[a][i] = record_extent(t, a, t.alph_record[a][i]);
+    pos = present ? pos + t.alph_index[a][pos] : -1;
   }
-  return widest * t.glyph_xscale;
 }
 
 void alfcon(VelState* s, const GlyphStroke& stroke) {
   const TextState& t = s->text;
-  const std::int32_t last = last_point(t, stroke);
+  const int a = t.alph_loaded;
+  const std::int32_t last = last_point(t, a, stroke);
   bool first = true;
   for (std::int32_t k = stroke.first; k <= last; ++k) {
     GlyphPoint p{};
-    if (!glyph_point(t, k, &p)) continue;
+    if (!glyph_point(t, a, k, &p)) continue;
     const double u = t.glyph_xscale * (p.x + stroke.dx);
     const double v = t.glyph_yscale * (p.y + stroke.dy);
     const double x = t.text_pen_x + u * t.angle_cos - v * t.angle_sin;
