@@ -130,3 +130,14 @@ TEST_F(FakeFontTest, SettingsAndTheirChecks) {
   EXPECT_DOUBLE_EQ(s->text.angle_sin, std::sin(30 * s->core.deg2rad));
   EXPECT_DOUBLE_EQ(s->text.angle_cos, std::cos(30 * s->core.deg2rad));
 }
+
+TEST(WindowFontCodes, StanLettersBecomeTheirLatin1Bytes) {
+  const struct {
+    int code, coding, sent;
+  } cases[] = {
+      {126, kCodingStan, 126}, {127, kCodingStan, 196}, {153, kCodingStan, 225},
+      {185, kCodingStan, 161}, {190, kCodingStan, 254}, {191, kCodingStan, 32},
+      {262, kCodingStan, 32},  {225, kCodingIso2, 225}, {269, kCodingUtf8, 269},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qqgiso(c.code, c.coding, 1), c.sent) << c.code;
+}
