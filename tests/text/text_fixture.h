@@ -49,15 +49,10 @@ class TextWindowTest : public ::testing::Test {
     s->core.msg_unit = 6;
   }
 
-  // Chooses a window font; the complex font's glyph limits come with it.
+  // Chooses a window font.
   void use_font(const char* name) {
     winfnt(name);
     ASSERT_EQ(s->text.font_kind, kFontWindow) << msgs.text();
-    TextState& t = s->text;
-    if (t.alph_maxglyph[1] == 0) {  // until the complex font's tables are built
-      t.base_alphabet = 1;
-      t.alph_maxglyph[1] = 231;
-    }
   }
 
   WindowData* d() { return qqwsurface(s); }
