@@ -107,7 +107,7 @@ void expect_same_ink(const Picture& png, const Picture& shown, double allowed) {
   ASSERT_GE(shown.height, 565);
   const Match there = compare(png, shown, 799, 565);
   const Match back = compare(shown, png, 799, 565);
-  EXPECT_GT(there.ink, 1000);
+  EXPECT_GT(there.ink, 100);  // something was drawn
   EXPECT_LE(there.missing, there.ink * allowed) << there.ink;
   EXPECT_LE(back.missing, back.ink * allowed) << back.ink;
 }
@@ -122,6 +122,20 @@ TEST_F(FileTest, VectorLinesAndSymbolsLieOnThePngsPixels) {
     // A round line end may reach a pixel further in a few places.
     expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.001);
   }
+}
+
+TEST_F(FileTest, EraseClearsTheVectorPageToItsBackground) {
+  const auto draw = [] {
+    draw_lines_and_symbols();
+    erase();
+    color("red");
+    hsymbl(80);
+    symbol(21, 1000, 1000);
+  };
+  plot_into("png", path("erased.png"), draw);
+  const Picture png = read_png(path("erased.png"));
+  plot_into("pdf", path("erased.pdf"), draw);
+  expect_same_ink(png, render(path("erased.pdf"), path("shown.png")), 0.001);
 }
 
 // Texts start where the PNG has them, but their characters advance by the
