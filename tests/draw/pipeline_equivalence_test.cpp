@@ -1,11 +1,12 @@
 // The drawing paths that skip the per-command route must give exactly its
 // pixels and vector count. Each case draws a family of random polylines
 // (dense, long, far away, broken by NaN; solid, dashed, thick; narrow and
-// huge clipping windows) twice into an off-screen window: once with a pen
-// observer, which sends every command on its own to the window device, and
-// once without. Both pictures must equal the one that the recorded commands
-// give on the reference device, both runs must count the same vectors and
-// leave the device's pending polyline as the reference does.
+// huge clipping windows) twice into an off-screen window: once point by
+// point with a pen observer, which sends every command on its own to the
+// window device, and once in chunks of points without it. Both pictures
+// must equal the one that the recorded commands give on the reference
+// device, both runs must count the same vectors, and both must leave the
+// device's pending polyline as the reference does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,9 +154,24 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
     return p;
   }
 
-  // Draws the case from a blank window, as curve draws thick lines; returns
-  // the pending polyline before the final flush.
-  std::vector<int> draw(const Case& c) {
+  // connqq_points with chunks of 37 points, which end anywhere in the
+  // point buffer.
+  void connect_in_chunks(const std::vector<std::pair<double, double>>& line) {
+    std::vector<double> x, y;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      x.push_back(line[i].first);
+      y.push_back(line[i].second);
+    }
+    for (std::size_t first = 0; first < x.size(); first += 37) {
+      const int n = static_cast<int>(std::min<std::size_t>(37, x.size() - first));
+      connqq_points(s, &x[first], &y[first], n);
+    }
+  }
+
+  // Draws the case from a blank window, as curve draws thick lines: one
+  // point at a time with connqq, or in chunks; returns the pending polyline
+  // before the final flush.
+  std::vector<int> draw(const Case& c, bool one_by_one) {
     surface->pixels = blank;
     data()->point_count = saved.point_count;
     data()->moved_only = saved.moved_only;
@@ -167,7 +183,11 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
         s->draw.line_offset = jqqoff(pass);
         inityp(s);
         strtqq(s, line[0].first, line[0].second);
-        for (std::size_t i = 1; i < line.size(); ++i) connqq(s, line[i].first, line[i].second);
+        if (one_by_one) {
+          for (std::size_t i = 1; i < line.size(); ++i) connqq(s, line[i].first, line[i].second);
+        } else {
+          connect_in_chunks(line);
+        }
       }
       s->draw.line_offset = 0.0;
     }
@@ -209,7 +229,7 @@ TEST_P(PipelineEquivalence, FastPathsDrawTheReferencePixels) {
   std::copy(&saved.points[0][0], &saved.points[0][0] + 2 * kPendingPoints, &ref.points[0][0]);
   s->draw.pen_observer = record;
   s->draw.pen_observer_context = &ref;
-  const std::vector<int> one_by_one_pending = draw(c);
+  const std::vector<int> one_by_one_pending = draw(c, true);
   std::vector<int> ref_pending{ref.count, ref.moved_only ? 1 : 0};
   for (int i = 0; i < ref.count; ++i) {
     ref_pending.push_back(ref.points[i][0]);
@@ -220,7 +240,7 @@ TEST_P(PipelineEquivalence, FastPathsDrawTheReferencePixels) {
   const std::int32_t one_by_one_count = s->draw.vector_count;
 
   s->draw.pen_observer = nullptr;
-  const std::vector<int> fast_pending = draw(c);
+  const std::vector<int> fast_pending = draw(c, false);
 
   EXPECT_NE(ref.raster.pixels, blank) << "the case draws nothing";
   EXPECT_EQ(one_by_one, ref.raster.pixels)
