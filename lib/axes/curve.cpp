@@ -17,13 +17,17 @@
 namespace {
 
 // The points are transformed and handed to the pipeline a chunk at a time.
-void draw_pass(VelState* s, const double* x, const double* y, int n) {
+// The first pass also reports the points outside the scaling, chunk by
+// chunk, so that the data is read once while it is in the cache.
+void draw_pass(VelState* s, const double* x, const double* y, int n, bool check) {
   constexpr int kChunk = 128;
   double px[kChunk], py[kChunk];
+  if (check) chkscl(s, x, y, 1);
   qqrel2(s, x[0], y[0], &px[0], &py[0]);
   strtqq(s, px[0], py[0]);
   for (int first = 1; first < n; first += kChunk) {
     const int m = std::min(kChunk, n - first);
+    if (check) chkscl(s, x + first, y + first, m);
     qqrel2_points(s, x + first, y + first, m, px, py);
     connqq_points(s, px, py, m);
   }
@@ -69,15 +73,13 @@ void curve(const double* xray, const double* yray, int n) {
     slegnd(s);
     a.legend_record = 0;
   }
-  chkscl(s, xray, yray, n);
-
   sclpax(s, 0);
   const double scale = s->core.scale_factor;
   const int passes = std::max(1, jqqrnd(a.curve_thick * scale));
   for (int j = 1; j <= passes; ++j) {
     s->draw.line_offset = jqqoff(j) / scale;
     inityp(s);
-    draw_pass(s, xray, yray, n);
+    draw_pass(s, xray, yray, n, j == 1);
   }
   s->draw.line_offset = 0.0;
   sclpax(s, 1);
