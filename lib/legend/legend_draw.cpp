@@ -103,9 +103,14 @@ PassRange visible_offsets(const VelState* s, Wide y) {
   const Wide top = Wide{d.clip_ymin} - 1;
   const Wide bottom = Wide{d.clip_ymax} + 1;
   // Above the row by q: top <= row - q <= bottom; below it: top <= row + q <= bottom.
-  const Wide lo = std::max<Wide>(0, std::min(row - bottom, top - row));
-  const Wide hi = std::max(row - top, bottom - row);
-  return {lo, hi};
+  const PassRange above{std::max<Wide>(0, row - bottom), row - top};
+  const PassRange below{std::max<Wide>(0, top - row), bottom - row};
+  const bool has_above = above.lo <= above.hi;
+  const bool has_below = below.lo <= below.hi;
+  if (has_above && has_below) return {std::min(above.lo, below.lo), std::max(above.hi, below.hi)};
+  if (has_above) return above;
+  if (has_below) return below;
+  return {1, 0};  // no pass reaches the window
 }
 
 void line_pass(VelState* s, Wide offset, Wide x, Wide x1, Wide y) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,4 +287,38 @@ TEST_F(LegendDraw, WideTitleWidensTheBoxAndCentresTheEntries) {
   EXPECT_EQ(sample_start().first, 100 + (narrow - jqqint(entries + 150.0)) / 2);
   legini(buf, 1, 10);
   EXPECT_EQ(s->legend.legend_title_wide, 0);
+}
+
+TEST_F(LegendDraw, ExtremePlacesAndSpacingsStayInRange) {
+  // Positions at the ends of the integer range, line spacings that make the
+  // line distance huge, infinite or not a number, the largest height and
+  // thickness: every length and position is held in range (the sanitizer
+  // build checks the arithmetic), and nothing lands outside the page.
+  const struct {
+    int x, y;
+    double spacing;
+    int height;
+  } cases[] = {
+      {INT_MAX, INT_MAX, 2.5, 30},   {INT_MIN, INT_MIN, 2.5, 30}, {100, 100, 1e300, 30},
+      {100, 100, -1e300, 10000},     {100, 100, NAN, 30},         {100, 100, INFINITY, 10000},
+      {INT_MAX, INT_MIN, -2.5, 10000},
+  };
+  std::vector<char> store(30 * 80, 'x');
+  char* const big = store.data();
+  legini(big, 30, 80);
+  for (int k = 1; k <= 30; ++k) legpat(k % 8, INT_MAX, k % 22, -1, k % 3 == 0 ? 1 : -1, k);
+  for (const auto& c : cases) {
+    height(c.height);
+    linesp(c.spacing);
+    legpos(c.x, c.y);
+    legend(big, 1);
+    nxlegn(big);
+    nylegn(big);
+  }
+  for (const PenCommand& p : pens) {
+    ASSERT_GE(p.x, 0);
+    ASSERT_LE(p.x, px(2969));
+    ASSERT_GE(p.y, 0);
+    ASSERT_LE(p.y, px(2099));
+  }
 }
