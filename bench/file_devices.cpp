@@ -1,7 +1,7 @@
 // The million-point curve of the curve benchmarks into a PNG and a PDF file,
 // against the same curve in the 800 x 600 window off-screen: "per_point" is
-// the curve call, "ratio" its time over the window's, "file_ms" the writing
-// of the file at velfin. And the PNG encoding of an 800 x 600 picture.
+// the curve call, "ratio" its time over the window's, "file_ms" velfin with
+// the writing of the file. And the PNG encoding of an 800 x 600 picture.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -50,19 +50,12 @@ Timing plot_once(const char* device) {
   return t;
 }
 
-double window_curve_seconds() {
-  static const double t = [] {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) best = std::min(best, plot_once("xwin").curve);
-    return best;
-  }();
-  return t;
-}
-
+// Each iteration also draws the curve in the window right before, so that
+// "ratio" holds up on a loaded machine.
 void run_file(benchmark::State& state, const char* device) {
-  const double window = window_curve_seconds();
-  double curve_total = 0.0, finish_total = 0.0;
+  double window_total = 0.0, curve_total = 0.0, finish_total = 0.0;
   for (auto _ : state) {
+    window_total += plot_once("xwin").curve;
     const Timing t = plot_once(device);
     curve_total += t.curve;
     finish_total += t.finish;
@@ -71,11 +64,10 @@ void run_file(benchmark::State& state, const char* device) {
   const double n = static_cast<double>(state.iterations());
   state.counters["per_point"] = benchmark::Counter(
       kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["ratio"] = curve_total / n / window;
+  state.counters["ratio"] = curve_total / window_total;
   state.counters["file_ms"] = 1000.0 * finish_total / n;
 }
 
-void BM_CurveMillionWindowOffscreen(benchmark::State& state) { run_file(state, "xwin"); }
 void BM_CurveMillionPng(benchmark::State& state) { run_file(state, "png"); }
 void BM_CurveMillionPdf(benchmark::State& state) { run_file(state, "pdf"); }
 
@@ -120,7 +112,6 @@ void BM_PngEncode800x600(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CurveMillionWindowOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveMillionPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveMillionPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode800x600)->Unit(benchmark::kMillisecond);

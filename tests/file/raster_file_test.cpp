@@ -228,3 +228,28 @@ TEST_F(FileTest, FormatsWithoutAWriterWarnAndWriteNothing) {
   }
   EXPECT_TRUE(entries(dir).empty());
 }
+
+TEST_F(FileTest, SurfaceThatCannotBeHadWarnsAndLeavesNoFile) {
+  metafl("png");
+  setfil(path("huge.png").c_str());
+  window(0, 0, 70000, 70000);
+  CaptureStdout();
+  velini();
+  EXPECT_EQ(GetCapturedStdout(), " <<<< Warning  53: Not enough memory in velini!\n");
+  EXPECT_EQ(qqgglb()->core.level, 0);
+  EXPECT_TRUE(entries(dir).empty());
+}
+
+TEST_F(FileTest, FileThatCannotTakeItsNameAtVelfinWarnsAndLeavesNothingBehind) {
+  metafl("ppm");
+  setfil(path("plot.ppm").c_str());
+  velini();
+  ASSERT_EQ(mkdir(path("plot.ppm").c_str(), 0700), 0);  // the name is taken meanwhile
+  MsgCapture out;
+  qqgglb()->core.msg_stream = out.stream();
+  qqgglb()->core.protocol_mode = 0;
+  velfin();
+  EXPECT_EQ(out.text().substr(0, out.text().find('\n') + 1),
+            " <<<< Warning  36: File error in velfin!   (" + path("plot.ppm") + ")\n");
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"plot.ppm"});
+}
