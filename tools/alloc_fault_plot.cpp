@@ -4,12 +4,15 @@
 // while the plots run. Prints, for each plot, a line "plot N" before it and
 // "picture N: HASH" of the drawing surface before velfin, and at the end
 // "allocations: COUNT". Without the variable (or with 0) nothing fails and
-// the run gives the reference pictures and the number of allocations.
+// the run gives the reference pictures and the number of allocations. With
+// VELMOR_FAULT_TEST_PLOT set, both plots are the test program's whole plot;
+// with VELMOR_FAULT_NEW_ONLY set, only operator new counts and fails.
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "tests/support/small_plot.h"
+#include "tests/support/test_plot_sequence.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VELMOR_SHIM_MALLOC 0
@@ -20,6 +23,7 @@
 namespace {
 
 bool armed = false;
+bool count_malloc = true;
 long counted = 0;
 long fail_at = 0;
 
@@ -28,6 +32,11 @@ bool should_fail() {
   if (!armed) return false;
   return ++counted == fail_at;
 }
+
+// The C allocations of the process count unless only the library's own
+// C++ allocations are to fail (the font libraries do not all survive a
+// failed malloc of their own).
+bool malloc_should_fail() { return count_malloc && should_fail(); }
 
 }  // namespace
 
@@ -38,11 +47,13 @@ void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void __libc_free(void*);
 
-void* malloc(std::size_t n) { return should_fail() ? nullptr : __libc_malloc(n); }
+void* malloc(std::size_t n) { return malloc_should_fail() ? nullptr : __libc_malloc(n); }
 void* calloc(std::size_t n, std::size_t size) {
-  return should_fail() ? nullptr : __libc_calloc(n, size);
+  return malloc_should_fail() ? nullptr : __libc_calloc(n, size);
 }
-void* realloc(void* p, std::size_t n) { return should_fail() ? nullptr : __libc_realloc(p, n); }
+void* realloc(void* p, std::size_t n) {
+  return malloc_should_fail() ? nullptr : __libc_realloc(p, n);
+}
 void free(void* p) { __libc_free(p); }
 }
 #define RAW_ALLOC __libc_malloc
@@ -80,11 +91,17 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { RAW_FREE(p); }
 
 namespace {
 
+bool whole_test_plot = false;
+
 void plot(int number, bool no_store, bool reverse) {
   std::printf("plot %d\n", number);
   std::fflush(stdout);
   armed = true;
-  small_plot::draw(no_store, reverse);
+  if (whole_test_plot) {
+    test_plot::draw();
+  } else {
+    small_plot::draw(no_store, reverse);
+  }
   armed = false;
   std::printf("picture %d: %llx\n", number,
               static_cast<unsigned long long>(small_plot::picture_hash()));
@@ -99,6 +116,8 @@ void plot(int number, bool no_store, bool reverse) {
 int main() {
   const char* n = std::getenv("VELMOR_FAIL_ALLOCATION");
   fail_at = n != nullptr ? std::atol(n) : 0;
+  whole_test_plot = std::getenv("VELMOR_FAULT_TEST_PLOT") != nullptr;
+  count_malloc = std::getenv("VELMOR_FAULT_NEW_ONLY") == nullptr;
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   std::printf("allocation fault at %ld\n", fail_at);
   plot(1, false, true);

@@ -71,13 +71,15 @@ void qqwcha(VelState* s, std::int32_t code, int x, int y, std::int32_t coding) {
   const int rx = shifted(x, jqqint(std::sin(a) * leading));
   const int ry = shifted(y, jqqint(std::cos(a) * leading));
   const std::int32_t k = qqgiso(code, coding, 1);
+  win::BOOL drawn = win::FALSE;
   if (k <= kLastByte) {
     const char byte = static_cast<char>(k & 0xFF);
-    win::TextOutA(d->dc, rx, ry, &byte, 1);
+    drawn = win::TextOutA(d->dc, rx, ry, &byte, 1);
   } else {
     win::WCHAR units[2];
-    win::TextOutW(d->dc, rx, ry, units, utf16_units(k, units));
+    drawn = win::TextOutW(d->dc, rx, ry, units, utf16_units(k, units));
   }
+  if (drawn == win::FALSE) qqwlost(s);
 }
 
 void qqwcln(VelState* s, std::int32_t code, std::int32_t coding, std::int32_t* width) {
@@ -94,7 +96,11 @@ void qqwcln(VelState* s, std::int32_t code, std::int32_t coding, std::int32_t* w
     win::WCHAR units[2];
     ok = win::GetTextExtentPoint32W(d->dc, units, utf16_units(k, units), &size);
   }
-  if (ok) *width = jqqint(10.0 * size.cx);
+  if (ok) {
+    *width = jqqint(10.0 * size.cx);
+  } else {
+    qqwlost(s);
+  }
 }
 
 std::int32_t jqqcln(VelState* s, std::int32_t code) {

@@ -65,16 +65,19 @@ win::LOGFONTA logical_font(const char* name, std::int32_t pixels, std::int32_t a
 
 // Makes font the one selected in the surface; the font the surface had
 // before the first window font is kept, later window fonts replace and
-// delete their predecessor.
-void select_font(WindowData* d, win::HFONT font) {
-  d->win_font = font;
+// delete their predecessor. False, with nothing changed, when the surface
+// cannot take it.
+bool select_font(WindowData* d, win::HFONT font) {
   win::HGDIOBJ replaced = win::SelectObject(d->dc, font);
+  if (replaced == nullptr) return false;
+  d->win_font = font;
   if (d->win_font_selected == 0) {
     d->win_font_saved = static_cast<win::HFONT>(replaced);
     d->win_font_selected = 1;
-  } else if (replaced != nullptr && replaced != d->win_font_saved) {
+  } else if (replaced != d->win_font_saved) {
     win::DeleteObject(replaced);
   }
+  return true;
 }
 
 std::int16_t tenths(win::LONG cx) {
@@ -82,12 +85,17 @@ std::int16_t tenths(win::LONG cx) {
   return static_cast<std::int16_t>(v > INT16_MAX ? INT16_MAX : (v < 0 ? 0 : v));
 }
 
-void measure_widths(win::HDC dc, std::int16_t* widths, std::int32_t coding) {
+// False when a width could not be measured (it is then 0).
+bool measure_widths(win::HDC dc, std::int16_t* widths, std::int32_t coding) {
+  bool all = true;
   for (int c = 32; c < 32 + kWinCharWidths; ++c) {
     const char byte = static_cast<char>(qqgiso(c, coding, 1) & 0xFF);
     win::SIZE size{};
-    widths[c - 32] = win::GetTextExtentPoint32A(dc, &byte, 1, &size) ? tenths(size.cx) : 0;
+    const bool measured = win::GetTextExtentPoint32A(dc, &byte, 1, &size) != win::FALSE;
+    widths[c - 32] = measured ? tenths(size.cx) : 0;
+    all = all && measured;
   }
+  return all;
 }
 
 }  // namespace
@@ -108,12 +116,16 @@ void qqwfnt(VelState* s, const char* name, std::int32_t pixels, std::int32_t ang
   const win::LOGFONTA lf = logical_font(name, pixels, angle);
   win::HFONT font = win::CreateFontIndirectA(&lf);
   if (font == nullptr) return;
-  select_font(d, font);
+  if (!select_font(d, font)) {
+    win::DeleteObject(font);
+    return;
+  }
   win::SetBkMode(d->dc, win::TRANSPARENT);
   win::TEXTMETRICA tm{};
   d->win_font_leading =
       win::GetTextMetricsA(d->dc, &tm) ? tm.tmInternalLeading + tm.tmExternalLeading : 0;
-  measure_widths(d->dc, widths, coding);
+  // Texts laid out with missing widths come out wrong: the warning says so.
+  if (!measure_widths(d->dc, widths, coding)) qqwlost(s);
   *error = 0;
 }
 
