@@ -33,6 +33,12 @@ bool should_fail() {
   return ++counted == fail_at;
 }
 
+
+}  // namespace
+
+#if VELMOR_SHIM_MALLOC
+namespace {
+
 // The C allocations of the process count unless only the library's own
 // C++ allocations are to fail (the font libraries do not all survive a
 // failed malloc of their own).
@@ -40,7 +46,6 @@ bool malloc_should_fail() { return count_malloc && should_fail(); }
 
 }  // namespace
 
-#if VELMOR_SHIM_MALLOC
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
