@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -63,39 +64,57 @@ struct Matcher {
 
 Matcher& matcher() {
   static Matcher* m = [] {
-    auto* made = new Matcher;
-    made->config = FcInitLoadConfigAndFonts();
+    // What may fail for want of memory comes before the configuration, so
+    // that a failure leaves nothing behind (the next lookup tries again).
+    auto made = std::make_unique<Matcher>();
     std::error_code ec;
-    if (made->config && std::filesystem::is_directory(kExtraFontDir, ec))
+    const bool extra_fonts = std::filesystem::is_directory(kExtraFontDir, ec);
+    made->config = FcInitLoadConfigAndFonts();
+    if (made->config && extra_fonts)
       FcConfigAppFontAddDir(made->config, reinterpret_cast<const FcChar8*>(kExtraFontDir));
     std::atexit([] {
       std::lock_guard<std::mutex> guard(matcher().lock);
       if (matcher().config) FcConfigDestroy(matcher().config);
       matcher().config = nullptr;
     });
-    return made;
+    return made.release();
   }();
   return *m;
 }
 
-FcPattern* make_pattern(const FaceRequest& request) {
-  FcPattern* pattern = FcPatternCreate();
-  for (const std::string& family : candidate_families(request.name))
+// fontconfig objects are freed however the query ends, a failed
+// allocation of ours included.
+struct PatternFree {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetFree {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternFree>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetFree>;
+
+PatternPtr make_pattern(const FaceRequest& request) {
+  const std::vector<std::string> families = candidate_families(request.name);
+  PatternPtr owner(FcPatternCreate());
+  FcPattern* pattern = owner.get();
+  if (!pattern) return owner;
+  for (const std::string& family : families)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(request.weight));
   FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  return pattern;
+  return owner;
 }
 
 std::vector<FaceLocation> query(FcConfig* config, const FaceRequest& request) {
   std::vector<FaceLocation> found;
   if (!config) return found;
-  FcPattern* pattern = make_pattern(request);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  const PatternPtr pattern = make_pattern(request);
+  if (!pattern) return found;
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  FcFontSet* set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+  const FontSetPtr set(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
   if (set) {
     for (int i = 0; i < set->nfont && static_cast<int>(found.size()) < kMaxCandidates; ++i) {
       FcChar8* file = nullptr;
@@ -104,9 +123,7 @@ std::vector<FaceLocation> query(FcConfig* config, const FaceRequest& request) {
       FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
       found.push_back({reinterpret_cast<const char*>(file), index});
     }
-    FcFontSetDestroy(set);
   }
-  FcPatternDestroy(pattern);
   return found;
 }
 
