@@ -17,6 +17,10 @@ inline constexpr DWORD kVisibleStyle = 0x10000000;  // WS_VISIBLE
 
 int clamp_to_int(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
+long long largest_client_side(int desktop_side) {
+  return std::clamp(desktop_side, 1, kMaxClientSide);
+}
+
 // Outer frame to client area: the frame metrics are taken off each side and
 // the caption off the top.
 void place_client(WindowObject& w, const Display& display, int x, int y, int width, int height,
@@ -30,10 +34,12 @@ void place_client(WindowObject& w, const Display& display, int x, int y, int wid
     width = display.width() * 3 / 4;
     height = display.height() * 3 / 4;
   }
+  // An overlapped window grows no larger than its largest tracking size,
+  // which gives it at most the desktop's size as client area.
   long long cw = static_cast<long long>(width) - 2 * kFrameWidth;
   long long ch = static_cast<long long>(height) - kCaptionHeight - 2 * kFrameHeight;
-  w.client_w = static_cast<int>(std::clamp<long long>(cw, 1, kMaxClientSide));
-  w.client_h = static_cast<int>(std::clamp<long long>(ch, 1, kMaxClientSide));
+  w.client_w = static_cast<int>(std::clamp<long long>(cw, 1, largest_client_side(display.width())));
+  w.client_h = static_cast<int>(std::clamp<long long>(ch, 1, largest_client_side(display.height())));
   w.client_x = clamp_to_int(static_cast<long long>(x) + kFrameWidth);
   w.client_y = clamp_to_int(static_cast<long long>(y) + kCaptionHeight + kFrameHeight);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 
 namespace velmor::win::detail {
 
@@ -75,6 +76,15 @@ DWORD tick_count() {
   return static_cast<DWORD>(ms & 0xFFFFFFFF);
 }
 
+namespace {
+
+LONG screen_coordinate(int client_origin, int offset) {
+  const long long v = static_cast<long long>(client_origin) + offset;
+  return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 MSG make_message(const WindowObject* window, UINT message, WPARAM wparam, LPARAM lparam) {
   MSG msg{};
   msg.hwnd = window ? window->handle : nullptr;
@@ -83,8 +93,10 @@ MSG make_message(const WindowObject* window, UINT message, WPARAM wparam, LPARAM
   msg.lParam = lparam;
   msg.time = tick_count();
   if (window && queue_kind(message) & (QS_MOUSEMOVE | QS_MOUSEBUTTON)) {
-    msg.pt.x = window->client_x + GET_X_LPARAM(lparam);
-    msg.pt.y = window->client_y + GET_Y_LPARAM(lparam);
+    // Screen position of the pointer; a window placed near the end of the
+    // integer range keeps it at that end.
+    msg.pt.x = screen_coordinate(window->client_x, GET_X_LPARAM(lparam));
+    msg.pt.y = screen_coordinate(window->client_y, GET_Y_LPARAM(lparam));
   }
   return msg;
 }

@@ -82,14 +82,30 @@ TEST_F(WindowTest, GivenGeometryGivesTheUsableSizeAndAWorkingTitle) {
   EXPECT_EQ(g()->clip_bottom, 599);
 }
 
-// The outer frame around a client size at the top of the integer range must
-// not overflow; the window system bounds the window it makes.
-TEST_F(WindowTest, LargestGivenSizeOpensABoundedWindow) {
+// A size at the top of the integer range neither overflows the outer frame
+// nor costs more than a desktop: the client area is held at the desktop's
+// size (usable size one more, as for every window).
+TEST_F(WindowTest, LargestGivenSizeIsHeldAtTheDesktop) {
   open(32, kNoStore, 1, INT_MAX, INT_MAX);
   ASSERT_NE(d()->hwnd, nullptr);
-  EXPECT_GT(out.usable_w, 1);
-  EXPECT_LT(out.usable_w, INT_MAX);
-  EXPECT_LT(out.usable_h, INT_MAX);
+  EXPECT_EQ(out.usable_w, 1921);
+  EXPECT_EQ(out.usable_h, 1081);
+  EXPECT_EQ(g()->clip_right, 1920);
+}
+
+// A window placed at the end of the integer range still takes the simulated
+// user's click at its centre and closes.
+TEST_F(WindowTest, WindowAtTheEndOfTheIntegerRangeEndsItsWaitOnTheClick) {
+  for (int x : {INT_MAX, INT_MIN}) {
+    open(32, kNoStore, 1, 800, 600);
+    out.x = x;
+    qqwini(s, 72, page_w, page_h, 1, &out.x, &out.y, &out.w, &out.h, &out.depth, 0, &out.usable_w,
+           &out.usable_h, kNoStore, kReverse);
+    win::HWND hwnd = d()->hwnd;
+    ASSERT_NE(hwnd, nullptr);
+    qqwfin(s, 0);
+    EXPECT_FALSE(win::IsWindow(hwnd)) << x;
+  }
 }
 
 TEST_F(WindowTest, NoStoreModeDrawsOnTheWindowBeforeAnyMessageIsPumped) {
