@@ -40,4 +40,9 @@ bool write_snapshot(HWND hwnd, const char* path);
 // Whether the Close entry of the window's system menu is enabled.
 bool close_enabled(HWND hwnd);
 
+// How many areas of window surfaces were handed to the display so far.
+long long areas_put();
+// Whether the display takes those areas through shared memory.
+bool display_shares_memory();
+
 }  // namespace velmor::win::desktop

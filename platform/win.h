@@ -322,6 +322,13 @@ BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int index);
 int SetMapMode(HDC dc, int mode);
 int GetMapMode(HDC dc);
+// Drawing on a window's context reaches the screen in batches of the calling
+// thread: the limit is the number of calls collected before they are shown
+// together (1, the default, shows each call at once; 0 restores the default).
+// Returns the previous limit. GdiFlush shows the current batch now; reading
+// messages does too.
+DWORD GdiSetBatchLimit(DWORD limit);
+BOOL GdiFlush();
 
 // -------------------------------------------------------------------- drawing
 HPEN CreatePen(int style, int width, COLORREF colour);

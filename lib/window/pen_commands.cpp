@@ -10,14 +10,21 @@ namespace {
 
 constexpr int kDraw = 2;
 
+// Calls collected in one batch while a polyline is drawn: the line and its
+// end pixel reach the screen together.
+constexpr win::DWORD kPolylineBatch = 2;
+
 // The polyline leaves out its end pixel, so that pixel is set on its own.
 void draw_pending(VelState* s, WindowData* d) {
   const int n = d->point_count;
   if (n >= 2) {
     win::POINT pts[kPendingPoints];
     for (int i = 0; i < n; ++i) pts[i] = win::POINT{d->points[i][0], d->points[i][1]};
+    const win::DWORD limit = win::GdiSetBatchLimit(kPolylineBatch);
     if (win::Polyline(d->dc, pts, n) == win::FALSE) qqwlost(s);
     win::SetPixel(d->dc, pts[n - 1].x, pts[n - 1].y, d->colour);
+    win::GdiFlush();
+    win::GdiSetBatchLimit(limit);
   } else if (n == 1 && d->moved_only == 0) {
     // A draw to the pen position itself shows as one dot.
     win::SetPixel(d->dc, d->points[0][0], d->points[0][1], d->colour);

@@ -17,7 +17,8 @@ namespace velmor::win::detail {
 
 // What a display reports; the window part turns it into window messages.
 struct DisplayEvent {
-  enum class Type { Exposure, CloseBox, ButtonDown, ButtonUp, Motion, KeyDown, KeyUp };
+  // Destroyed: the window was destroyed by someone else (another client).
+  enum class Type { Exposure, CloseBox, ButtonDown, ButtonUp, Motion, KeyDown, KeyUp, Destroyed };
   Type type = Type::Exposure;
   HWND window = nullptr;
   int x = 0;               // client coordinates of the pointer
@@ -51,10 +52,15 @@ class Display {
   virtual bool open_window(HWND hwnd, const WindowPlacement& placement) = 0;
   virtual void close_window(HWND hwnd) = 0;
   virtual void set_title(HWND hwnd, const std::string& title) = 0;
+  // Showing a window returns once it can show pixels (or after a time limit).
   virtual void set_visible(HWND hwnd, bool visible) = 0;
   virtual void raise(HWND hwnd) = 0;
-  // Shows the area (exclusive right and bottom, inside the surface) on screen.
+  // Hands the area (exclusive right and bottom, inside the surface) to the
+  // screen; it shows at the next flush.
   virtual void put(HWND hwnd, const Surface& surface, const RECT& area) = 0;
+  virtual void flush() = 0;
+  // Whether puts go through memory shared with the display.
+  virtual bool shares_memory() const { return false; }
 
   // Appends the input that has arrived, without waiting.
   virtual void fetch_events(std::vector<DisplayEvent>& events) = 0;

@@ -1,11 +1,15 @@
 // The X11 display: one top-level X window per window, of exactly the client
-// size, at the requested place. Pictures go out with XPutImage of the changed
-// rectangle; input comes back as display events.
+// size, at the requested place. Pictures go out as images of the changed
+// rectangle (through shared memory where the server allows it), flushed once
+// per batch; input comes back as display events.
 #include <sys/select.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/display/display.h"
 #include "platform/window/layer.h"
@@ -15,27 +19,30 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "platform/display/x11_errors.h"
+#include "platform/display/x11_image.h"
+
 namespace velmor::win::detail {
 namespace {
 
-int on_io_error(::Display*) {
-  std::fprintf(stderr, "velmor: the connection to the X server was lost\n");
-  std::fflush(stderr);
-  std::exit(1);  // the layer's state is never destroyed, so nothing touches X again
-}
-
-int on_protocol_error(::Display* dpy, XErrorEvent* error) {
-  char text[128];
-  XGetErrorText(dpy, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "velmor: X error: %s (request %d)\n", text, error->request_code);
-  return 0;
-}
+// How long showing a window waits for the window manager to map it. Until a
+// window is mapped the server discards what is put into it, so drawing that
+// follows at once would be lost for as long as no message is handled.
+constexpr int kFirstShowWaitMs = 1000;
 
 struct XWindowInfo {
   ::Window id = 0;
   GC gc = nullptr;
+  int width = 1;  // the client area, which the window keeps
+  int height = 1;
   bool first_exposure_due = false;  // mapped, its first exposure not seen yet
+  bool gone = false;                // destroyed by another client
+  // Held apart: the image refers to its segment record by address.
+  std::unique_ptr<SharedImage> shared = std::make_unique<SharedImage>();
 };
+
+// X carries window positions as 16-bit numbers.
+int x_coordinate(int v) { return std::clamp(v, -32768, 32767); }
 
 // The virtual key of a character key names the key, not its character: it
 // comes from the key's keysym without modifiers, so a shifted 5 is the key
@@ -103,6 +110,7 @@ unsigned button_flag(unsigned button) {
 class X11Display final : public Display {
  public:
   explicit X11Display(::Display* dpy) : dpy_(dpy) {
+    adopt_x11_connection(dpy_);
     screen_ = DefaultScreen(dpy_);
     root_ = RootWindow(dpy_, screen_);
     visual_ = DefaultVisual(dpy_, screen_);
@@ -112,13 +120,12 @@ class X11Display final : public Display {
     direct_ = visual_->c_class == TrueColor && visual_->red_mask == 0xFF0000 &&
               visual_->green_mask == 0xFF00 && visual_->blue_mask == 0xFF &&
               image_bits_per_pixel() == 32;
+    shared_memory_ = direct_ && server_offers_shared_memory(dpy_);
   }
 
   ~X11Display() override {
-    for (auto& [hwnd, info] : windows_) {
-      XFreeGC(dpy_, info.gc);
-      XDestroyWindow(dpy_, info.id);
-    }
+    for (auto& [hwnd, info] : windows_) release(info);
+    release_x11_connection(dpy_);
     XCloseDisplay(dpy_);
   }
 
@@ -133,7 +140,9 @@ class X11Display final : public Display {
     attributes.background_pixel = pixel_of(p.background);
     attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                             ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
-    ::Window id = XCreateWindow(dpy_, root_, p.x, p.y, static_cast<unsigned>(p.width),
+    const int x = x_coordinate(p.x);
+    const int y = x_coordinate(p.y);
+    ::Window id = XCreateWindow(dpy_, root_, x, y, static_cast<unsigned>(p.width),
                                 static_cast<unsigned>(p.height), 0, CopyFromParent, InputOutput,
                                 CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     if (!id) return false;
@@ -143,8 +152,8 @@ class X11Display final : public Display {
     if (hints) {
       hints->flags = USPosition | PPosition | USSize | PSize | PMinSize | PMaxSize | PWinGravity;
       hints->win_gravity = StaticGravity;
-      hints->x = p.x;
-      hints->y = p.y;
+      hints->x = x;
+      hints->y = y;
       hints->width = hints->min_width = hints->max_width = p.width;
       hints->height = hints->min_height = hints->max_height = p.height;
       XSetWMNormalHints(dpy_, id, hints);
@@ -162,7 +171,11 @@ class X11Display final : public Display {
     XWindowInfo info;
     info.id = id;
     info.gc = XCreateGC(dpy_, id, 0, nullptr);
-    windows_[hwnd] = info;
+    info.width = p.width;
+    info.height = p.height;
+    if (shared_memory_ && !make_shared_image(dpy_, visual_, depth_, p.width, p.height, *info.shared))
+      shared_memory_ = false;  // the server cannot reach this client's memory
+    windows_[hwnd] = std::move(info);
     by_id_[id] = hwnd;
     XFlush(dpy_);
     return true;
@@ -171,26 +184,26 @@ class X11Display final : public Display {
   void close_window(HWND hwnd) override {
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) return;
-    XFreeGC(dpy_, it->second.gc);
-    XDestroyWindow(dpy_, it->second.id);
+    release(it->second);
     by_id_.erase(it->second.id);
     windows_.erase(it);
     XFlush(dpy_);
   }
 
   void set_title(HWND hwnd, const std::string& title) override {
-    if (XWindowInfo* info = find(hwnd)) {
+    if (XWindowInfo* info = find_live(hwnd)) {
       XStoreName(dpy_, info->id, title.c_str());
       XFlush(dpy_);
     }
   }
 
   void set_visible(HWND hwnd, bool visible) override {
-    XWindowInfo* info = find(hwnd);
+    XWindowInfo* info = find_live(hwnd);
     if (!info) return;
     if (visible) {
       info->first_exposure_due = true;
       XMapRaised(dpy_, info->id);
+      wait_until_shown(*info);
     } else {
       XUnmapWindow(dpy_, info->id);
     }
@@ -198,34 +211,27 @@ class X11Display final : public Display {
   }
 
   void raise(HWND hwnd) override {
-    if (XWindowInfo* info = find(hwnd)) {
+    if (XWindowInfo* info = find_live(hwnd)) {
       XRaiseWindow(dpy_, info->id);
       XFlush(dpy_);
     }
   }
 
   void put(HWND hwnd, const Surface& surface, const RECT& area) override {
-    XWindowInfo* info = find(hwnd);
+    XWindowInfo* info = find_live(hwnd);
     if (!info) return;
-    unsigned w = static_cast<unsigned>(area.right - area.left);
-    unsigned h = static_cast<unsigned>(area.bottom - area.top);
     if (direct_) {
-      // The surface's 0x00RRGGBB words are the screen's pixel format: the
-      // image points at them and is never copied.
-      XImage* image = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
-                                   reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface.pixels.data())),
-                                   static_cast<unsigned>(surface.width),
-                                   static_cast<unsigned>(surface.height), 32, surface.width * 4);
-      if (!image) return;
-      image->byte_order = host_byte_order();
-      XPutImage(dpy_, info->id, info->gc, image, area.left, area.top, area.left, area.top, w, h);
-      image->data = nullptr;  // the pixels belong to the surface
-      XDestroyImage(image);
+      put_pixels(dpy_, info->id, info->gc, visual_, depth_, *info->shared, surface.pixels.data(),
+                 surface.width, surface.height, area.left, area.top, area.right, area.bottom);
     } else {
-      put_converted(*info, surface, area, w, h);
+      put_converted(*info, surface, area, static_cast<unsigned>(area.right - area.left),
+                    static_cast<unsigned>(area.bottom - area.top));
     }
-    XFlush(dpy_);
   }
+
+  void flush() override { XFlush(dpy_); }
+
+  bool shares_memory() const override { return shared_memory_; }
 
   void fetch_events(std::vector<DisplayEvent>& events) override {
     while (XPending(dpy_) > 0) {
@@ -250,6 +256,55 @@ class X11Display final : public Display {
   XWindowInfo* find(HWND hwnd) {
     auto it = windows_.find(hwnd);
     return it == windows_.end() ? nullptr : &it->second;
+  }
+
+  // A window that still exists on the server.
+  XWindowInfo* find_live(HWND hwnd) {
+    XWindowInfo* info = find(hwnd);
+    return info && !info->gone ? info : nullptr;
+  }
+
+  void release(XWindowInfo& info) {
+    free_shared_image(dpy_, *info.shared);
+    XFreeGC(dpy_, info.gc);
+    if (!info.gone) XDestroyWindow(dpy_, info.id);
+  }
+
+  // Whether the queue holds an event that shows the window is on the screen
+  // (its exposure) or will never be (its destruction). Nothing is removed.
+  bool shown_or_gone_queued(::Window id) {
+    struct Search {
+      ::Window id;
+      bool found;
+    } search{id, false};
+    XEvent ignored;
+    XEventsQueued(dpy_, QueuedAfterFlush);
+    XCheckIfEvent(
+        dpy_, &ignored,
+        [](::Display*, XEvent* e, XPointer arg) -> Bool {
+          auto* s = reinterpret_cast<Search*>(arg);
+          if ((e->type == Expose || e->type == DestroyNotify) && e->xany.window == s->id)
+            s->found = true;
+          return False;
+        },
+        reinterpret_cast<XPointer>(&search));
+    return search.found;
+  }
+
+  // Waits, up to the time limit, until the mapped window can show pixels.
+  void wait_until_shown(const XWindowInfo& info) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kFirstShowWaitMs);
+    while (!shown_or_gone_queued(info.id)) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return;
+      wait_for_input(static_cast<int>(std::min<long long>(left.count(), 50)));
+    }
+  }
+
+  bool over_client(HWND hwnd, int x, int y) {
+    XWindowInfo* info = find(hwnd);
+    return info && x >= 0 && y >= 0 && x < info->width && y < info->height;
   }
 
   static int host_byte_order() {
@@ -319,6 +374,15 @@ class X11Display final : public Display {
         if (info && e.xexpose.count == 0) info->first_exposure_due = false;
         break;
       }
+      case DestroyNotify: {
+        // Destroyed by another client: nothing more is sent to it, and the
+        // requests already on their way fail quietly.
+        if (e.xdestroywindow.window != e.xdestroywindow.event) return;
+        if (XWindowInfo* info = find(it->second)) info->gone = true;
+        ignore_errors_about(e.xdestroywindow.window);
+        out.type = DisplayEvent::Type::Destroyed;
+        break;
+      }
       case ClientMessage:
         if (e.xclient.message_type != wm_protocols_ ||
             static_cast<Atom>(e.xclient.data.l[0]) != wm_delete_)
@@ -329,6 +393,9 @@ class X11Display final : public Display {
       case ButtonRelease: {
         if (e.xbutton.button < 1 || e.xbutton.button > 3) return;  // wheel and extra buttons
         bool down = e.type == ButtonPress;
+        // X gives the release to the window that had the press, wherever the
+        // pointer is; a release is the window's only when it is over it.
+        if (!down && !over_client(it->second, e.xbutton.x, e.xbutton.y)) return;
         out.type = down ? DisplayEvent::Type::ButtonDown : DisplayEvent::Type::ButtonUp;
         // X numbers the buttons left, middle, right, as the events do.
         out.button = static_cast<int>(e.xbutton.button);
@@ -364,6 +431,7 @@ class X11Display final : public Display {
   Atom wm_protocols_ = 0;
   Atom wm_delete_ = 0;
   bool direct_ = false;
+  bool shared_memory_ = false;
   std::map<HWND, XWindowInfo> windows_;
   std::map<::Window, HWND> by_id_;
 };
@@ -373,8 +441,6 @@ class X11Display final : public Display {
 std::unique_ptr<Display> make_x11_display() {
   ::Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) return nullptr;
-  XSetIOErrorHandler(on_io_error);
-  XSetErrorHandler(on_protocol_error);
   return std::make_unique<X11Display>(dpy);
 }
 

@@ -164,4 +164,16 @@ bool close_enabled(HWND hwnd) {
   });
 }
 
+long long areas_put() {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  return st.areas_put;
+}
+
+bool display_shares_memory() {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  return display_locked(st).shares_memory();
+}
+
 }  // namespace velmor::win::desktop

@@ -109,22 +109,51 @@ bool clip_to_client(const WindowObject& window, RECT& area) {
   return area.right > area.left && area.bottom > area.top;
 }
 
-void show_area_locked(LayerState& st, WindowObject& window, RECT area) {
-  if (!clip_to_client(window, area)) return;
+namespace {
+
+void unite(RECT& into, bool& present, const RECT& area) {
+  if (!present) {
+    into = area;
+    present = true;
+    return;
+  }
+  into.left = std::min(into.left, area.left);
+  into.top = std::min(into.top, area.top);
+  into.right = std::max(into.right, area.right);
+  into.bottom = std::max(into.bottom, area.bottom);
+}
+
+bool put_area_locked(LayerState& st, WindowObject& window, RECT area) {
+  if (!clip_to_client(window, area)) return false;
   display_locked(st).put(window.handle, *window.surface, area);
+  ++st.areas_put;
+  return true;
+}
+
+}  // namespace
+
+void show_area_locked(LayerState& st, WindowObject& window, RECT area) {
+  if (put_area_locked(st, window, area)) display_locked(st).flush();
+}
+
+void queue_put_locked(WindowObject& window, RECT area) {
+  if (!clip_to_client(window, area)) return;
+  unite(window.pending_put, window.has_pending_put, area);
+}
+
+void flush_puts_locked(LayerState& st) {
+  bool put = false;
+  for (auto& [hwnd, window] : st.windows) {
+    if (!window->has_pending_put) continue;
+    window->has_pending_put = false;
+    put = put_area_locked(st, *window, window->pending_put) || put;
+  }
+  if (put) display_locked(st).flush();
 }
 
 void invalidate_locked(LayerState& st, WindowObject& window, RECT area) {
   if (!clip_to_client(window, area)) return;
-  if (!window.has_update) {
-    window.update = area;
-    window.has_update = true;
-  } else {
-    window.update.left = std::min(window.update.left, area.left);
-    window.update.top = std::min(window.update.top, area.top);
-    window.update.right = std::max(window.update.right, area.right);
-    window.update.bottom = std::max(window.update.bottom, area.bottom);
-  }
+  unite(window.update, window.has_update, area);
   queue_locked(st, window.thread).new_kinds |= QS_PAINT;
 }
 
@@ -181,6 +210,13 @@ void handle_event_locked(LayerState& st, const DisplayEvent& event) {
       if (window->close_state & (MF_GRAYED | MF_DISABLED)) return;
       post(WM_CLOSE, 0, 0);
       return;
+    case Type::Destroyed:
+      // Closed as by its close box; while Close is greyed the close waits
+      // until it is enabled again (EnableMenuItem).
+      window->display_lost = true;
+      if (window->close_state & (MF_GRAYED | MF_DISABLED)) return;
+      post(WM_CLOSE, 0, 0);
+      return;
     case Type::ButtonDown:
     case Type::ButtonUp: {
       UINT message = button_message(event.button, event.type == Type::ButtonDown);
@@ -200,6 +236,8 @@ void handle_event_locked(LayerState& st, const DisplayEvent& event) {
 }
 
 void pump_display_locked(LayerState& st) {
+  // What was drawn is on the screen before input is read or waited for.
+  flush_puts_locked(st);
   std::vector<DisplayEvent> events;
   display_locked(st).fetch_events(events);
   for (const DisplayEvent& event : events) handle_event_locked(st, event);

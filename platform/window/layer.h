@@ -63,6 +63,9 @@ struct WindowObject {
   UINT close_state = MF_ENABLED;  // MF_GRAYED / MF_DISABLED bits of Close
   bool has_update = false;        // a WM_PAINT is due for `update`
   RECT update{0, 0, 0, 0};
+  bool has_pending_put = false;   // drawn in a batch, not yet handed to the display
+  RECT pending_put{0, 0, 0, 0};
+  bool display_lost = false;      // its display window was destroyed by someone else
   std::uint64_t serial = 0;       // creation order
   int simulated_turns = 0;        // how often the simulated user acted on it
 };
@@ -86,6 +89,7 @@ struct LayerState {
   WORD next_atom = 0xC000;
   HWND last_snapshot_window = nullptr;
   int snapshots_written = 0;
+  long long areas_put = 0;  // areas handed to the display, for tests
 };
 
 LayerState& layer();
@@ -103,6 +107,10 @@ void handle_event_locked(LayerState& st, const DisplayEvent& event);
 void pump_display_locked(LayerState& st);
 // Shows the area of the window's surface on the display.
 void show_area_locked(LayerState& st, WindowObject& window, RECT area);
+// Adds the area to what the window's next batch flush shows.
+void queue_put_locked(WindowObject& window, RECT area);
+// Shows every window's queued area with one display flush.
+void flush_puts_locked(LayerState& st);
 // Adds the area to the window's update region: a WM_PAINT becomes due.
 void invalidate_locked(LayerState& st, WindowObject& window, RECT area);
 // Releases the handles and display window of a window; the object goes away.

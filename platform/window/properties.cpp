@@ -21,8 +21,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (show != was_visible) {
       w->visible = show;
       display_locked(st).set_visible(hwnd, show);
-      // A window that appears gets painted.
-      if (show) invalidate_locked(st, *w, RECT{0, 0, w->client_w, w->client_h});
+      // A window that appears shows what was drawn before, and gets painted.
+      if (show) {
+        const RECT client{0, 0, w->client_w, w->client_h};
+        show_area_locked(st, *w, client);
+        invalidate_locked(st, *w, client);
+      }
     }
     return was_visible ? TRUE : FALSE;
   });
@@ -119,6 +123,9 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
   if (!w) return -1;
   UINT previous = w->close_state;
   w->close_state = flags & (MF_GRAYED | MF_DISABLED);
+  // A window whose display window was destroyed closes once it may.
+  if (w->display_lost && (previous & (MF_GRAYED | MF_DISABLED)) && w->close_state == MF_ENABLED)
+    post_locked(st, w->thread, make_message(w.get(), WM_CLOSE, 0, 0));
   return static_cast<BOOL>(previous);
 }
 

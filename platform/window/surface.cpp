@@ -11,6 +11,28 @@ SurfacePtr window_surface(HWND hwnd) {
   return w ? w->surface : nullptr;
 }
 
+namespace {
+
+// The calling thread's batch of drawing calls: their areas reach the screen
+// together once `limit` calls are collected, at GdiFlush, or before the
+// thread reads its messages. A limit of 1 shows every call at once.
+struct Batch {
+  DWORD limit = 1;
+  DWORD calls = 0;
+};
+
+Batch& thread_batch() {
+  thread_local Batch batch;
+  return batch;
+}
+
+void flush_batch_locked(LayerState& st) {
+  thread_batch().calls = 0;
+  flush_puts_locked(st);
+}
+
+}  // namespace
+
 void present(Surface& surface) {
   RECT dirty = surface.dirty;
   surface.dirty = RECT{0, 0, 0, 0};
@@ -19,7 +41,9 @@ void present(Surface& surface) {
   std::lock_guard<std::mutex> guard(st.lock);
   WindowPtr w = find_window_locked(st, surface.window);
   if (!w || w->surface.get() != &surface) return;
-  show_area_locked(st, *w, dirty);
+  queue_put_locked(*w, dirty);
+  Batch& batch = thread_batch();
+  if (++batch.calls >= batch.limit) flush_batch_locked(st);
 }
 
 int desktop_width() {
@@ -41,3 +65,22 @@ int desktop_bits() {
 }
 
 }  // namespace velmor::win::detail
+
+namespace velmor::win {
+
+BOOL GdiFlush() {
+  detail::LayerState& st = detail::layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  detail::flush_batch_locked(st);
+  return TRUE;
+}
+
+DWORD GdiSetBatchLimit(DWORD limit) {
+  detail::Batch& batch = detail::thread_batch();
+  const DWORD previous = batch.limit;
+  batch.limit = limit == 0 ? 1 : limit;
+  if (batch.calls >= batch.limit) GdiFlush();
+  return previous;
+}
+
+}  // namespace velmor::win

@@ -25,13 +25,18 @@ class XvfbServer {
 
   static bool installed() { return access(kProgram, X_OK) == 0; }
 
-  explicit XvfbServer(const std::string& screen = "1280x1024x24") {
+  // `extra` is one more server option, e.g. "-extension" with `extra_value`
+  // "MIT-SHM" to start a server without shared memory.
+  explicit XvfbServer(const std::string& screen = "1280x1024x24", const std::string& extra = "",
+                      const std::string& extra_value = "") {
     if (!installed()) return;
     int fds[2];
     if (pipe(fds) != 0) return;
     // Everything the child needs is made before the fork: after it, only
     // calls that are safe in a copy of a threaded process are made.
     std::string fd = std::to_string(fds[1]);
+    const char* option = extra.empty() ? nullptr : extra.c_str();
+    const char* value = extra_value.empty() ? nullptr : extra_value.c_str();
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -44,7 +49,7 @@ class XvfbServer {
       // -displayfd: the server chooses a free display and writes its number
       // once it accepts connections.
       execl(kProgram, kProgram, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-            screen.c_str(), static_cast<char*>(nullptr));
+            screen.c_str(), option, value, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);

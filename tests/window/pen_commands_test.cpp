@@ -15,6 +15,24 @@ class PenCommands : public WindowTest {
   }
 };
 
+// In no-store mode a polyline and its end pixel go to the screen as one
+// area, at once.
+class NoStorePenCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    open(32, kNoStore, 1, kW, kH);
+    qqwclr(s, kRed);
+  }
+};
+
+TEST_F(NoStorePenCommands, APolylineReachesTheScreenAsOneArea) {
+  qqwdrw(s, 10, 10, 3);
+  for (int x : {40, 40, 70}) qqwdrw(s, x, 30, 2);
+  const long long before = win::desktop::areas_put();
+  qqwdrw(s, 0, 0, kPenFlush);
+  EXPECT_EQ(win::desktop::areas_put() - before, 1);
+}
+
 TEST_F(PenCommands, DrawToThePenPositionSetsExactlyOnePixel) {
   ASSERT_EQ(marked(0, 0, kW, kH, kWhite), 0);
   qqwdrw(s, 10, 10, 3);

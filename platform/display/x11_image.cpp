@@ -1,0 +1,113 @@
+#include "platform/display/x11_image.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstring>
+
+#include "platform/display/x11_errors.h"
+
+#include <X11/Xutil.h>
+
+namespace velmor::win::detail {
+namespace {
+
+int host_byte_order() {
+  const std::uint16_t probe = 1;
+  return *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
+}
+
+// The rows of the area, copied into the shared image at the same place.
+void copy_area(XImage& image, const std::uint32_t* pixels, int width, int left, int top,
+               int right, int bottom) {
+  const std::size_t row_bytes = static_cast<std::size_t>(right - left) * 4;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* from = pixels + static_cast<std::size_t>(y) * width + left;
+    char* to = image.data + static_cast<std::size_t>(y) * image.bytes_per_line +
+               static_cast<std::size_t>(left) * 4;
+    std::memcpy(to, from, row_bytes);
+  }
+}
+
+}  // namespace
+
+bool server_offers_shared_memory(::Display* dpy) { return XShmQueryExtension(dpy) == True; }
+
+bool make_shared_image(::Display* dpy, Visual* visual, int depth, int width, int height,
+                       SharedImage& out) {
+  out = SharedImage{};
+  XImage* image = XShmCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, nullptr,
+                                  &out.segment, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height));
+  if (!image) return false;
+  if (image->bits_per_pixel != 32) {
+    XDestroyImage(image);
+    return false;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * image->height;
+  out.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (out.segment.shmid < 0) {
+    XDestroyImage(image);
+    return false;
+  }
+  void* memory = shmat(out.segment.shmid, nullptr, 0);
+  // Marked for removal at once: the segment goes when both sides detach,
+  // also when the process ends without detaching.
+  shmctl(out.segment.shmid, IPC_RMID, nullptr);
+  if (memory == reinterpret_cast<void*>(-1)) {
+    XDestroyImage(image);
+    return false;
+  }
+  out.segment.shmaddr = image->data = static_cast<char*>(memory);
+  out.segment.readOnly = True;
+  begin_error_trap();
+  XShmAttach(dpy, &out.segment);
+  if (end_error_trap(dpy)) {
+    shmdt(memory);
+    image->data = nullptr;
+    XDestroyImage(image);
+    out = SharedImage{};
+    return false;
+  }
+  image->byte_order = host_byte_order();
+  out.image = image;
+  return true;
+}
+
+void free_shared_image(::Display* dpy, SharedImage& shared) {
+  if (!shared.image) return;
+  XShmDetach(dpy, &shared.segment);
+  XSync(dpy, False);  // the server has read its last put from the segment
+  shmdt(shared.segment.shmaddr);
+  shared.image->data = nullptr;
+  XDestroyImage(shared.image);
+  shared = SharedImage{};
+}
+
+void put_pixels(::Display* dpy, Drawable target, GC gc, Visual* visual, int depth,
+                SharedImage& shared, const std::uint32_t* pixels, int width, int height, int left,
+                int top, int right, int bottom) {
+  const auto w = static_cast<unsigned>(right - left);
+  const auto h = static_cast<unsigned>(bottom - top);
+  if (shared.image) {
+    // The segment is written while the server may still read an earlier put
+    // from it: that put then shows some newer pixels, which the put of those
+    // pixels, later in the same stream, shows again. The screen never ends
+    // up behind the surface.
+    copy_area(*shared.image, pixels, width, left, top, right, bottom);
+    XShmPutImage(dpy, target, gc, shared.image, left, top, left, top, w, h, False);
+    return;
+  }
+  // The image points at the surface's own words, which are never copied.
+  XImage* image = XCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                               reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
+                               static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
+                               width * 4);
+  if (!image) return;
+  image->byte_order = host_byte_order();
+  XPutImage(dpy, target, gc, image, left, top, left, top, w, h);
+  image->data = nullptr;  // the pixels belong to the surface
+  XDestroyImage(image);
+}
+
+}  // namespace velmor::win::detail

@@ -1,0 +1,130 @@
+// The window device in a real X11 window: what a program draws in no-store
+// mode is on the screen while it works, also under a window manager that maps
+// windows late, and a window destroyed by another client ends the wait.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "lib/window/window.h"
+#include "lib/window/window_internal.h"
+#include "tests/support/delayed_map_wm.h"
+#include "tests/support/xvfb.h"
+#include "velmor.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kRed = 0x010000FF;
+constexpr int kLines = 20;
+
+bool eventually(const std::function<bool()>& done, int seconds = 5) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+::Window window_named(::Display* dpy, ::Window parent, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(dpy, parent, &name) && name) {
+    const bool match = title == name;
+    XFree(name);
+    if (match) return parent;
+  }
+  ::Window root, up, *children = nullptr;
+  unsigned count = 0;
+  ::Window found = 0;
+  if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i) found = window_named(dpy, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+int red_pixels(::Display* dpy, ::Window w, int width, int height) {
+  XImage* image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (!image) return -1;
+  int n = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) n += (XGetPixel(image, x, y) & 0xFFFFFF) == 0xFF0000;
+  XDestroyImage(image);
+  return n;
+}
+
+class X11Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+    server = std::make_unique<XvfbServer>();
+    ASSERT_TRUE(server->ok()) << "Xvfb did not start";
+    setenv("DISPLAY", server->display().c_str(), 1);
+    setenv("VELMOR_DISPLAY", "x11", 1);
+    alarm(60);  // a wait that never ends fails the test instead of hanging it
+  }
+
+  // Opens the library's 200 x 150 no-store window and draws 20 red lines of
+  // 100 pixels, without handling any message.
+  VelState* open_and_draw() {
+    metafl("xwin");
+    x11mod("nostore");
+    scrmod("reverse");
+    window(50, 50, 200, 150);
+    velini();
+    VelState* s = qqgglb();
+    qqwclr(s, kRed);
+    for (int k = 0; k < kLines; ++k) {
+      qqwdrw(s, 10, 10 + 5 * k, 3);
+      qqwdrw(s, 109, 10 + 5 * k, 2);
+    }
+    qqwdrw(s, 0, 0, kPenFlush);
+    return s;
+  }
+
+  std::unique_ptr<XvfbServer> server;
+};
+
+TEST_F(X11Window, DrawingRightAfterVeliniIsOnTheScreenUnderALateMappingManager) {
+  DelayedMapWm manager(server->display(), 20);
+  ASSERT_TRUE(manager.ok());
+  open_and_draw();
+  ::Display* probe = XOpenDisplay(server->display().c_str());
+  ASSERT_NE(probe, nullptr);
+  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  ASSERT_NE(w, 0u);
+  EXPECT_TRUE(eventually([&] { return red_pixels(probe, w, 199, 149) == kLines * 100; }))
+      << red_pixels(probe, w, 199, 149) << " red pixels while the program works";
+  XCloseDisplay(probe);
+}
+
+TEST_F(X11Window, AWindowDestroyedByAnotherClientEndsTheWait) {
+  ::testing::internal::CaptureStderr();
+  VelState* s = open_and_draw();
+  ::Display* probe = XOpenDisplay(server->display().c_str());
+  ASSERT_NE(probe, nullptr);
+  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  ASSERT_NE(w, 0u);
+  XDestroyWindow(probe, w);
+  XSync(probe, False);
+  // Drawing goes on into the lost window until the program finishes.
+  for (int k = 0; k < 100; ++k) {
+    qqwdrw(s, 10, k, 3);
+    qqwdrw(s, 100, k, 2);
+    sendbf();
+  }
+  velfin();
+  EXPECT_EQ(s->window.win_state->data->hwnd, nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr().find("X error"), std::string::npos);
+  XCloseDisplay(probe);
+}
+
+}  // namespace
