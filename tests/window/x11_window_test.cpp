@@ -51,7 +51,10 @@ bool eventually(const std::function<bool()>& done, int seconds = 5) {
   return found;
 }
 
+// Red pixels of the window on the screen; none while it is not mapped.
 int red_pixels(::Display* dpy, ::Window w, int width, int height) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(dpy, w, &attributes) || attributes.map_state != IsViewable) return 0;
   XImage* image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
   if (!image) return -1;
   int n = 0;
