@@ -2,7 +2,10 @@
 // drawn on it and the close box as a second X client sees them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -238,27 +241,160 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   desktop::reset_for_tests();
 }
 
+// A window of the logging class on the X server of DISPLAY, shown.
+HWND open_logged_window(const char* title, int x = 0, int y = 0, int w = 200, int h = 200) {
+  desktop::reset_for_tests();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = logging_proc;
+  wc.lpszClassName = "logwin";
+  RegisterClassA(&wc);
+  HWND hwnd = CreateWindowExA(0, "logwin", title, 0, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(hwnd, SW_SHOW);
+  return hwnd;
+}
+
+enum class Doing { Waiting, Drawing };
+
+[[noreturn]] void lose_the_server_while(Doing doing, XvfbServer& server) {
+  HWND hwnd = open_logged_window("lost");
+  server.stop();
+  MSG msg;
+  if (doing == Doing::Waiting)
+    for (;;) GetMessageA(&msg, nullptr, 0, 0);
+  HDC dc = GetDC(hwnd);
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  for (int k = 0;; ++k) {
+    RECT box{k % 100, 0, k % 100 + 50, 50};
+    FillRect(dc, &box, brush);
+  }
+}
+
 TEST(WinXvfbTest, LosingTheServerEndsTheProcessWithAMessageInsteadOfHanging) {
   if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  for (Doing doing : {Doing::Waiting, Doing::Drawing}) {
+    XvfbServer server;
+    ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    EXPECT_EXIT(lose_the_server_while(doing, server), ::testing::ExitedWithCode(1),
+                "connection to the X server was lost")
+        << (doing == Doing::Waiting ? "waiting" : "drawing");
+  }
+}
+
+// Without a window manager the pointer goes where xdotool puts it, and the
+// buttons are the server's own (XTest), so X's implicit grab applies.
+TEST(WinXvfbTest, ARightButtonReleasedOutsideTheWindowIsNotTheWindows) {
+  if (!XvfbServer::installed() || access("/usr/bin/xdotool", X_OK) != 0)
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
   XvfbServer server;
   ASSERT_TRUE(server.ok()) << "Xvfb did not start";
   setenv("DISPLAY", server.display().c_str(), 1);
   setenv("VELMOR_DISPLAY", "x11", 1);
-  EXPECT_EXIT(
-      {
-        desktop::reset_for_tests();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = logging_proc;
-        wc.lpszClassName = "lostwin";
-        RegisterClassA(&wc);
-        HWND hwnd = CreateWindowExA(0, "lostwin", "lost", 0, 0, 0, 200, 200, nullptr, nullptr,
-                                    nullptr, nullptr);
-        ShowWindow(hwnd, SW_SHOW);
-        server.stop();
-        MSG msg;
-        for (;;) GetMessageA(&msg, nullptr, 0, 0);
-      },
-      ::testing::ExitedWithCode(1), "connection to the X server was lost");
+  // Client area 200 x 150 at (104, 127) on the screen.
+  HWND hwnd = open_logged_window("buttons", 100, 100, 208, 181);
+  ::Display* probe = XOpenDisplay(server.display().c_str());
+  ASSERT_NE(probe, nullptr);
+  ::Window xw = find_window_named(probe, "buttons");
+  ASSERT_NE(xw, 0u);
+  seen().clear();
+  ASSERT_EQ(server.run("xdotool mousemove 150 150 mousedown 3 mousemove 10 10 mouseup 3 "
+                       "mousemove 160 160 mousedown 3 mouseup 3"),
+            0);
+  ASSERT_TRUE(pump_until([] { return contains(WM_RBUTTONUP); }));
+  int downs = 0;
+  std::vector<LPARAM> ups;
+  for (const MSG& m : seen()) {
+    downs += m.message == WM_RBUTTONDOWN;
+    if (m.message == WM_RBUTTONUP) ups.push_back(m.lParam);
+  }
+  EXPECT_EQ(downs, 2);
+  ASSERT_EQ(ups.size(), 1u) << "only the release over the window";
+  EXPECT_EQ(GET_X_LPARAM(ups[0]), 160 - 104);
+  EXPECT_EQ(GET_Y_LPARAM(ups[0]), 160 - 127);
+  DestroyWindow(hwnd);
+  XCloseDisplay(probe);
+  desktop::reset_for_tests();
+}
+
+// Pixels reach the screen alike through shared memory and through the
+// connection, also when many puts follow each other without a pause.
+TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  for (bool shared : {true, false}) {
+    XvfbServer server("1280x1024x24", shared ? "" : "-extension", shared ? "" : "MIT-SHM");
+    ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    HWND hwnd = open_logged_window("puts", 0, 0, 308, 231);  // client 300 x 200
+    EXPECT_EQ(desktop::display_shares_memory(), shared);
+    HDC dc = GetDC(hwnd);
+    HBRUSH brushes[] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+    for (int k = 0; k < 2000; ++k) {
+      RECT box{k % 290, (k * 7) % 190, k % 290 + 10, (k * 7) % 190 + 10};
+      FillRect(dc, &box, brushes[k % 2]);
+    }
+    ::Display* probe = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(probe, nullptr);
+    ::Window xw = find_window_named(probe, "puts");
+    ASSERT_NE(xw, 0u);
+    XSync(probe, False);
+    auto matches = [&] {
+      XImage* image = XGetImage(probe, xw, 0, 0, 300, 200, AllPlanes, ZPixmap);
+      if (!image) return false;
+      bool same = true;
+      for (int y = 0; y < 200 && same; ++y)
+        for (int x = 0; x < 300 && same; ++x)
+          same = (XGetPixel(image, x, y) & 0xFFFFFF) == (GetPixel(dc, x, y) == RGB(255, 0, 0)   ? 0xFF0000ul
+                                                         : GetPixel(dc, x, y) == RGB(0, 0, 255) ? 0x0000FFul
+                                                                                                : 0xFFFFFFul);
+      XDestroyImage(image);
+      return same;
+    };
+    EXPECT_TRUE(wait_for(matches)) << (shared ? "shared memory" : "connection");
+    ReleaseDC(hwnd, dc);
+    for (HBRUSH b : brushes) DeleteObject(b);
+    XCloseDisplay(probe);
+    desktop::reset_for_tests();
+  }
+}
+
+int host_error_code = 0;
+int host_errors(::Display*, XErrorEvent* e) {
+  host_error_code = e->error_code;
+  return 0;
+}
+int host_lost(::Display*) {
+  std::fprintf(stderr, "the host's own handler\n");
+  std::_Exit(7);
+}
+
+// Provokes an error on the host's connection, then loses its server.
+[[noreturn]] void use_xlib_beside_the_library(XvfbServer& host_server,
+                                              const std::string& library_display) {
+  XSetErrorHandler(host_errors);
+  XSetIOErrorHandler(host_lost);
+  ::Display* host = XOpenDisplay(host_server.display().c_str());
+  setenv("DISPLAY", library_display.c_str(), 1);
+  open_logged_window("library");
+  XMapWindow(host, 0x7FFFFFF);  // no such window
+  XSync(host, False);
+  if (host_error_code != BadWindow) std::_Exit(3);
+  host_server.stop();
+  XSync(host, False);
+  std::_Exit(4);
+}
+
+// A host program that uses Xlib itself keeps its handlers for its own
+// connections: the library handles only the errors of its connection.
+TEST(WinXvfbTest, ErrorsOfAHostsOwnConnectionReachTheHostsHandlers) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer host_server;
+  XvfbServer library_server;
+  ASSERT_TRUE(host_server.ok() && library_server.ok()) << "Xvfb did not start";
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  EXPECT_EXIT(use_xlib_beside_the_library(host_server, library_server.display()),
+      ::testing::ExitedWithCode(7), "the host's own handler");
 }
 
 }  // namespace
