@@ -171,6 +171,7 @@ class X11Display final : public Display {
     XWindowInfo info;
     info.id = id;
     info.gc = XCreateGC(dpy_, id, 0, nullptr);
+    watch_window(id);
     info.width = p.width;
     info.height = p.height;
     if (shared_memory_ && !make_shared_image(dpy_, visual_, depth_, p.width, p.height, *info.shared))
@@ -268,6 +269,7 @@ class X11Display final : public Display {
     free_shared_image(dpy_, *info.shared);
     XFreeGC(dpy_, info.gc);
     if (!info.gone) XDestroyWindow(dpy_, info.id);
+    unwatch_window(info.id);
   }
 
   // Whether the queue holds an event that shows the window is on the screen
@@ -375,11 +377,9 @@ class X11Display final : public Display {
         break;
       }
       case DestroyNotify: {
-        // Destroyed by another client: nothing more is sent to it, and the
-        // requests already on their way fail quietly.
+        // Destroyed by another client: nothing more is sent to it.
         if (e.xdestroywindow.window != e.xdestroywindow.event) return;
         if (XWindowInfo* info = find(it->second)) info->gone = true;
-        ignore_errors_about(e.xdestroywindow.window);
         out.type = DisplayEvent::Type::Destroyed;
         break;
       }

@@ -16,7 +16,7 @@ struct ErrorRouting {
   bool installed = false;
   bool trapping = false;
   bool trapped = false;
-  std::set<XID> ignored;
+  std::set<XID> windows;
 };
 
 ErrorRouting& routing() {
@@ -41,7 +41,8 @@ int on_protocol_error(::Display* dpy, XErrorEvent* error) {
         r.trapped = true;
         return 0;
       }
-      if (r.ignored.count(error->resourceid)) return 0;
+      const bool lost_window = error->error_code == BadWindow || error->error_code == BadDrawable;
+      if (lost_window && r.windows.count(error->resourceid)) return 0;
     }
   }
   if (dpy != r.ours) return r.previous ? r.previous(dpy, error) : 0;
@@ -57,7 +58,7 @@ void adopt_x11_connection(::Display* dpy) {
   ErrorRouting& r = routing();
   std::lock_guard<std::mutex> guard(r.lock);
   r.ours = dpy;
-  r.ignored.clear();
+  r.windows.clear();
   if (r.installed) return;
   r.installed = true;
   r.previous = XSetErrorHandler(on_protocol_error);
@@ -69,13 +70,19 @@ void release_x11_connection(::Display* dpy) {
   std::lock_guard<std::mutex> guard(r.lock);
   if (r.ours != dpy) return;
   r.ours = nullptr;
-  r.ignored.clear();
+  r.windows.clear();
 }
 
-void ignore_errors_about(XID resource) {
+void watch_window(XID window) {
   ErrorRouting& r = routing();
   std::lock_guard<std::mutex> guard(r.lock);
-  r.ignored.insert(resource);
+  r.windows.insert(window);
+}
+
+void unwatch_window(XID window) {
+  ErrorRouting& r = routing();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.windows.erase(window);
 }
 
 void begin_error_trap() {

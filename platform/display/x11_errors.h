@@ -14,9 +14,12 @@ void adopt_x11_connection(::Display* dpy);
 // The connection is closed: its errors are no longer the library's.
 void release_x11_connection(::Display* dpy);
 
-// Errors about a window that another client destroyed are expected for the
-// requests already on their way; they are dropped without a message.
-void ignore_errors_about(XID resource);
+// The library's windows. A window destroyed by another client makes the
+// requests already on their way to it fail; those errors (no such window or
+// drawable) are dropped without a message, also when they arrive before
+// the destruction is seen.
+void watch_window(XID window);
+void unwatch_window(XID window);
 
 // Traps the protocol errors of the library's connection until the matching
 // end_error_trap, which syncs and tells whether any arrived.

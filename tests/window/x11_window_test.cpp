@@ -126,7 +126,8 @@ TEST_F(X11Window, AWindowDestroyedByAnotherClientEndsTheWait) {
   }
   velfin();
   EXPECT_EQ(s->window.win_state->data->hwnd, nullptr);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr().find("X error"), std::string::npos);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors.find("X error"), std::string::npos) << errors;
   XCloseDisplay(probe);
 }
 
