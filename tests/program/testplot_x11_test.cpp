@@ -1,84 +1,239 @@
-// The test program in a real X11 window: it opens the 800 x 600 window at the
-// requested place, shows the waiting title, and ends when the right mouse
-// button is released over the window.
+// The test program in a real X11 window under a private Xvfb: the titles while
+// it draws and while it waits, the window's place and size, its picture
+// against the off-screen picture of a headless run, and the two ways the
+// wait ends (the right mouse button and the close box) with the protocol
+// box printed once the window is gone.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/xvfb.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
-std::string read_all(std::FILE* f) {
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-  return out;
+constexpr const char* kWorking = "VELMOR 1 / Working";
+constexpr const char* kWaiting = "VELMOR 1 / Click MB2 to continue ...";
+constexpr const char* kProtocol = "END OF VELMOR / VERSION 10.0";
+
+const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row
+};
+
+bool read_png(const std::string& path, Picture& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.clear();
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    out.pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) |
+                         rgb[i + 2]);
+  return true;
 }
 
-// Output of a shell command run against the server.
-std::string capture(const XvfbServer& server, const std::string& command) {
-  std::string line = "DISPLAY=" + server.display() + " " + command + " 2>/dev/null";
-  std::FILE* p = popen(line.c_str(), "r");
-  if (!p) return "";
-  std::string out = read_all(p);
-  pclose(p);
-  return out;
-}
-
-// The id of the window whose title is exactly `title`, waiting up to 20 s.
-std::string wait_for_window(const XvfbServer& server, const std::string& title) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::string id = capture(server, "xdotool search --name '^" + title + "$'");
-    if (!id.empty()) return id.substr(0, id.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+bool eventually(const std::function<bool()>& done, int seconds = 30) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return "";
+  return true;
+}
+
+::Window window_titled(::Display* dpy, const std::string& title) {
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  ::Window found = 0;
+  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(dpy, children[i], &name) && name) {
+      if (title == name) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+Picture window_picture(::Display* dpy, ::Window w, int width, int height) {
+  Picture out;
+  XImage* image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (!image) return out;
+  out.width = width;
+  out.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      out.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+  XDestroyImage(image);
+  return out;
+}
+
+void send_close_box(::Display* dpy, ::Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &e);
+  XSync(dpy, False);
+}
+
+// The program's standard output, read line by line as it comes.
+class ProgramRun {
+ public:
+  explicit ProgramRun(const std::string& command) : pipe_(popen(command.c_str(), "r")) {}
+  ~ProgramRun() {
+    if (pipe_) pclose(pipe_);
+  }
+  bool started() const { return pipe_ != nullptr; }
+  // Reads until a line holds `text` (true) or the output ends (false).
+  bool read_until(const std::string& text) {
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe_)) {
+      output_ += line;
+      if (std::strstr(line, text.c_str())) return true;
+    }
+    return false;
+  }
+  // Reads the rest and returns the exit status.
+  int finish() {
+    read_until("\x01 never printed");
+    const int status = pclose(pipe_);
+    pipe_ = nullptr;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  const std::string& output() const { return output_; }
+
+ private:
+  std::FILE* pipe_;
+  std::string output_;
+};
+
+class TestPlotX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbServer::installed() || access("/usr/bin/xdotool", X_OK) != 0)
+      GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    server_ = std::make_unique<XvfbServer>();
+    ASSERT_TRUE(server_->ok()) << "Xvfb did not start";
+    probe_ = XOpenDisplay(server_->display().c_str());
+    ASSERT_NE(probe_, nullptr);
+  }
+  void TearDown() override {
+    if (probe_) XCloseDisplay(probe_);
+  }
+
+  std::string x11_command() const {
+    return "DISPLAY=" + server_->display() + " VELMOR_DISPLAY=x11 " + kProgram;
+  }
+
+  // Waits for the program's window with that title; 0 when none comes.
+  ::Window wait_for(const char* title) {
+    ::Window w = 0;
+    eventually([&] { return (w = window_titled(probe_, title)) != 0; });
+    return w;
+  }
+
+  bool exists(::Window w) {
+    XSync(probe_, False);
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (XQueryTree(probe_, DefaultRootWindow(probe_), &root, &parent, &children, &count))
+      for (unsigned i = 0; i < count; ++i) found = found || children[i] == w;
+    if (children) XFree(children);
+    return found;
+  }
+
+  void click(::Window w, int button) {
+    server_->run("xdotool mousemove --window " + std::to_string(w) + " 400 300 click " +
+                 std::to_string(button));
+  }
+
+  std::unique_ptr<XvfbServer> server_;
+  ::Display* probe_ = nullptr;
+};
+
+TEST_F(TestPlotX11, DrawsTheOffscreenPictureAndEndsOnTheRightButtonOnly) {
+  const std::string reference_path =
+      (std::filesystem::temp_directory_path() / ("velmor_testplot_" + std::to_string(getpid()) + ".png"))
+          .string();
+  const std::string headless =
+      "VELMOR_DISPLAY=headless VELMOR_SNAPSHOT=" + reference_path + " " + kProgram + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(headless.c_str()), 0);
+  Picture reference;
+  ASSERT_TRUE(read_png(reference_path, reference));
+  std::filesystem::remove(reference_path);
+
+  ProgramRun run(x11_command());
+  ASSERT_TRUE(run.started());
+  EXPECT_NE(wait_for(kWorking), 0u) << "no window titled " << kWorking << " while drawing";
+  const ::Window w = wait_for(kWaiting);
+  ASSERT_NE(w, 0u) << "no window titled " << kWaiting;
+
+  // The client area is one pixel short of the window size in each
+  // direction, its top left corner at the requested place.
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(probe_, w, &attributes));
+  EXPECT_EQ(attributes.width, 799);
+  EXPECT_EQ(attributes.height, 599);
+  EXPECT_EQ(attributes.x, 50);
+  EXPECT_EQ(attributes.y, 51);
+
+  const Picture shown = window_picture(probe_, w, 799, 599);
+  ASSERT_EQ(reference.width, 799);
+  ASSERT_EQ(reference.height, 599);
+  ASSERT_EQ(shown.pixels.size(), reference.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != reference.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels of the window that differ from the off-screen picture";
+
+  click(w, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(window_titled(probe_, kWaiting), w) << "a left click ends nothing";
+
+  click(w, 3);
+  ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
+  EXPECT_FALSE(exists(w)) << "the protocol box comes after the window is gone";
+  EXPECT_EQ(run.finish(), 0) << run.output();
+}
+
+TEST_F(TestPlotX11, TheCloseBoxEndsTheWait) {
+  ProgramRun run(x11_command());
+  ASSERT_TRUE(run.started());
+  const ::Window w = wait_for(kWaiting);
+  ASSERT_NE(w, 0u) << "no window titled " << kWaiting;
+  send_close_box(probe_, w);
+  ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
+  EXPECT_FALSE(exists(w));
+  EXPECT_EQ(run.finish(), 0) << run.output();
 }
 
 }  // namespace
-
-TEST(TestPlotX11, ShowsItsWindowAndEndsOnTheRightButton) {
-  if (!XvfbServer::installed() || access("/usr/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "Xvfb or xdotool is not installed";
-  XvfbServer server;
-  ASSERT_TRUE(server.ok());
-
-  const std::string command = "DISPLAY=" + server.display() + " VELMOR_DISPLAY=x11 " +
-                              std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
-  std::FILE* program = popen(command.c_str(), "r");
-  ASSERT_NE(program, nullptr);
-
-  const std::string id = wait_for_window(server, "VELMOR 1 / Click MB2 to continue \\.\\.\\.");
-  ASSERT_FALSE(id.empty()) << "no waiting window appeared";
-
-  // The client area is one pixel short of the window size in each direction,
-  // as on Windows; its top left corner is at the requested place.
-  const std::string info = capture(server, "xwininfo -id " + id);
-  EXPECT_NE(info.find("Width: 799"), std::string::npos) << info;
-  EXPECT_NE(info.find("Height: 599"), std::string::npos) << info;
-  EXPECT_NE(info.find("Absolute upper-left X:  50"), std::string::npos) << info;
-
-  // White background: reverse screen mode.
-  const std::string pixel =
-      capture(server, "import -window " + id + " -crop 1x1+400+590 txt:- | tail -n 1");
-  EXPECT_NE(pixel.find("#FFFFFF"), std::string::npos) << pixel;
-
-  // The left button does not end the wait; the right button does.
-  server.run("xdotool mousemove --window " + id + " 400 300 click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(wait_for_window(server, "VELMOR 1 / Click MB2 to continue \\.\\.\\.").empty());
-  server.run("xdotool mousemove --window " + id + " 400 300 click 3");
-
-  const std::string out = read_all(program);
-  const int status = pclose(program);
-  ASSERT_TRUE(WIFEXITED(status)) << out;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-  EXPECT_NE(out.find("END OF VELMOR / VERSION 10.0"), std::string::npos) << out;
-}
