@@ -309,11 +309,6 @@ class X11Display final : public Display {
     return info && x >= 0 && y >= 0 && x < info->width && y < info->height;
   }
 
-  static int host_byte_order() {
-    const std::uint16_t probe = 1;
-    return *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
-  }
-
   int image_bits_per_pixel() {
     XImage* probe = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
                                  nullptr, 1, 1, 32, 0);

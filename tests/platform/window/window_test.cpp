@@ -1,6 +1,7 @@
 // Windows: creation and destruction messages, the outer frame to client
 // geometry, titles, classes and the rejection of bad handles.
 #include <cstring>
+#include <functional>
 
 #include "platform/detail/objects.h"
 #include "tests/platform/window/window_fixture.h"
@@ -112,6 +113,41 @@ TEST_F(WinWindowGeometryTest, ClientSurfaceStartsInTheClassBackground) {
   detail::SurfacePtr black = detail::window_surface(make_window(4, 3, "darkwin"));
   for (std::uint32_t p : white->pixels) ASSERT_EQ(p, 0xFFFFFFu);
   for (std::uint32_t p : black->pixels) ASSERT_EQ(p, 0x000000u);
+}
+
+using WinDrawingBatchTest = WinLayerTest;
+
+// Drawing on a window reaches the display per call by default; a batch holds
+// the areas back until its limit, GdiFlush, or the next reading of messages.
+TEST_F(WinDrawingBatchTest, ABatchShowsItsCallsTogetherAndNeverLeavesThemBehind) {
+  HWND hwnd = make_window(60, 40);
+  HDC dc = GetDC(hwnd);
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  auto fill = [&](int x) {
+    RECT box{x, 0, x + 5, 5};
+    FillRect(dc, &box, brush);
+  };
+  auto puts_after = [&](const std::function<void()>& action) {
+    const long long before = desktop::areas_put();
+    action();
+    return desktop::areas_put() - before;
+  };
+  EXPECT_EQ(puts_after([&] { fill(0), fill(10); }), 2) << "one area per call without a batch";
+  EXPECT_EQ(GdiSetBatchLimit(3), 1u);
+  EXPECT_EQ(puts_after([&] { fill(0), fill(10); }), 0);
+  EXPECT_EQ(puts_after([&] { fill(20); }), 1) << "the third call fills the batch";
+  EXPECT_EQ(puts_after([&] { fill(0), GdiFlush(); }), 1);
+  EXPECT_EQ(puts_after([&] {
+              fill(30);
+              MSG msg;
+              PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            }),
+            1)
+      << "reading messages shows what was drawn";
+  EXPECT_EQ(GdiSetBatchLimit(0), 3u);
+  EXPECT_EQ(puts_after([&] { fill(40); }), 1) << "0 restores showing each call at once";
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
 }
 
 using WinWindowTitleTest = WinLayerTest;
