@@ -114,19 +114,22 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
 // Returns the previous state of the item, or -1 when the menu or item does
 // not exist. The system menu offers Close only.
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
-  constexpr UINT kByPosition = 0x0400;
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  const auto* object = lookup<MenuObject>(menu, Kind::Menu);
-  if (!object || item != SC_CLOSE || (flags & kByPosition)) return -1;
-  WindowPtr w = find_window_locked(st, object->window);
-  if (!w) return -1;
-  UINT previous = w->close_state;
-  w->close_state = flags & (MF_GRAYED | MF_DISABLED);
-  // A window whose display window was destroyed closes once it may.
-  if (w->display_lost && (previous & (MF_GRAYED | MF_DISABLED)) && w->close_state == MF_ENABLED)
-    post_locked(st, w->thread, make_message(w.get(), WM_CLOSE, 0, 0));
-  return static_cast<BOOL>(previous);
+  return fail_safe<BOOL>(-1, [&]() -> BOOL {
+    constexpr UINT kByPosition = 0x0400;
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    const auto* object = lookup<MenuObject>(menu, Kind::Menu);
+    if (!object || item != SC_CLOSE || (flags & kByPosition)) return -1;
+    WindowPtr w = find_window_locked(st, object->window);
+    if (!w) return -1;
+    const UINT previous = w->close_state;
+    const UINT state = flags & (MF_GRAYED | MF_DISABLED);
+    // A window whose display window was destroyed closes once it may.
+    if (w->display_lost && (previous & (MF_GRAYED | MF_DISABLED)) && state == MF_ENABLED)
+      post_locked(st, w->thread, make_message(w.get(), WM_CLOSE, 0, 0));
+    w->close_state = state;
+    return static_cast<BOOL>(previous);
+  });
 }
 
 // ----------------------------------------------------------- the rest
