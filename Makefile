@@ -3,10 +3,12 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-san
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 55
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build build-san test-unit test-san bench clean
+.PHONY: run test deps configure build build-san test-unit test-san fuzz bench clean
 
 deps:
 	./scripts/install-deps
@@ -30,9 +32,13 @@ test: build
 	cmake -S . -B $(TSAN_BUILD) -DVELMOR_TSAN=ON -DVELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target velmor_robust_tests
 	ctest --test-dir $(TSAN_BUILD) -R ThreadPlots --output-on-failure
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz: deps
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,16 @@
+// libFuzzer entry: the input is a sequence of plain library calls.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_calls.h"
+#include "fuzz_session.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_session_start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_session_run(data, size, kPlainCalls, kPlainCallCount);
+  return 0;
+}

@@ -1,0 +1,21 @@
+// The tables of library calls that the fuzzers choose from.
+#pragma once
+
+#include <cstddef>
+
+#include "fuzz_input.h"
+
+struct FuzzCall {
+  const char* name;  // the routine of velmor.h that the entry calls
+  void (*invoke)(FuzzInput& in);
+};
+
+extern const FuzzCall kPlainCalls[];
+extern const std::size_t kPlainCallCount;
+extern const FuzzCall kByReferenceCalls[];
+extern const std::size_t kByReferenceCallCount;
+
+// An array length for routines that take arrays: mostly small, sometimes
+// zero or negative, so that the routine's own checks are reached. The
+// array handed over always holds max(n, 0) elements.
+int fuzz_count(FuzzInput& in);

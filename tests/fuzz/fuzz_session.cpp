@@ -1,0 +1,45 @@
+#include "fuzz_session.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "velmor.h"
+
+namespace {
+
+VelState g_fresh;  // the record as a new thread has it, before velini
+
+// Inputs longer than this many calls add no new paths, only time.
+constexpr int kMaxCalls = 64;
+
+VelState* record() { return qqgglb(); }
+
+}  // namespace
+
+void fuzz_session_start() {
+  setenv("VELMOR_DISPLAY", "headless", 1);
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+  char scratch[] = "/tmp/velmor-fuzz-XXXXXX";
+  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) std::abort();
+  int status = 0;
+  VelState* const s = qqsglb(0, &status);  // creates the calling thread's record
+  if (s == nullptr) std::abort();
+  std::memcpy(&g_fresh, s, sizeof g_fresh);
+}
+
+void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall* calls,
+                      std::size_t count) {
+  FuzzInput in(data, size);
+  for (int i = 0; i < kMaxCalls && !in.empty(); ++i) calls[in.choice(count)].invoke(in);
+  VelState* s = record();
+  if (s->core.level != 0) velfin();
+  // The window device's records live as long as the record; keep them.
+  WindowGlobals* const window_records = s->window.win_state;
+  std::memcpy(s, &g_fresh, sizeof *s);
+  s->window.win_state = window_records;
+}
