@@ -43,7 +43,43 @@ void call_text(FuzzInput& in, void (*f)(const char*, int)) {
   f(t.bytes.get(), t.length);
 }
 
+// The caller's legend buffer of one input, of a size the input chooses once;
+// its hidden length is always its true size.
+std::unique_ptr<char[]> g_legend;
+int g_legend_length = 0;
+
+char* legend_buffer(FuzzInput& in) {
+  if (!g_legend) {
+    static constexpr int kSizes[] = {0, 1, 10, 79, 80, 100, 160, 400, 2399, 2400};
+    g_legend_length = kSizes[in.choice(std::size(kSizes))];
+    g_legend = std::make_unique<char[]>(g_legend_length > 0 ? g_legend_length : 1);
+  }
+  return g_legend.get();
+}
+
+void call_curve(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  const std::size_t size = n > 0 ? n : 0;
+  std::unique_ptr<double[]> x = std::make_unique<double[]>(size + 1);
+  std::unique_ptr<double[]> y = std::make_unique<double[]>(size + 1);
+  for (std::size_t i = 0; i < size; ++i) x[i] = in.real();
+  for (std::size_t i = 0; i < size; ++i) y[i] = in.real();
+  Ref<int> count(n);
+  curve_(x.get(), y.get(), count.get());
+}
+
+void call_graf(FuzzInput& in) {
+  double v[8];
+  for (double& d : v) d = in.real();
+  graf_(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+}
+
 }  // namespace
+
+void fuzz_byref_reset() {
+  g_legend.reset();
+  g_legend_length = 0;
+}
 
 const FuzzCall kByReferenceCalls[] = {
     {"metafl_", [](FuzzInput& in) { call_text(in, metafl_); }},
@@ -69,6 +105,103 @@ const FuzzCall kByReferenceCalls[] = {
      [](FuzzInput& in) {
        auto n = ref_int(in);
        hsymbl_(n.get());
+     }},
+    {"axspos_",
+     [](FuzzInput& in) {
+       auto x = ref_int(in), y = ref_int(in);
+       axspos_(x.get(), y.get());
+     }},
+    {"graf_", call_graf},
+    {"endgrf_", [](FuzzInput&) { endgrf_(); }},
+    {"ax2grf_", [](FuzzInput&) { ax2grf_(); }},
+    {"nxposn_",
+     [](FuzzInput& in) {
+       auto x = ref_real(in);
+       (void)nxposn_(x.get());
+     }},
+    {"nyposn_",
+     [](FuzzInput& in) {
+       auto y = ref_real(in);
+       (void)nyposn_(y.get());
+     }},
+    {"ticks_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       RefText t(in);
+       ticks_(n.get(), t.bytes.get(), t.length);
+     }},
+    {"ticlen_",
+     [](FuzzInput& in) {
+       auto a = ref_int(in), b = ref_int(in);
+       ticlen_(a.get(), b.get());
+     }},
+    {"name_",
+     [](FuzzInput& in) {
+       RefText text(in), axes(in);
+       name_(text.bytes.get(), axes.bytes.get(), text.length, axes.length);
+     }},
+    {"hname_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       hname_(n.get());
+     }},
+    {"curve_", call_curve},
+    {"rline_",
+     [](FuzzInput& in) {
+       auto a = ref_real(in), b = ref_real(in), c = ref_real(in), d = ref_real(in);
+       rline_(a.get(), b.get(), c.get(), d.get());
+     }},
+    {"rlsymb_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       auto x = ref_real(in), y = ref_real(in);
+       rlsymb_(n.get(), x.get(), y.get());
+     }},
+    {"legini_",
+     [](FuzzInput& in) {
+       char* buffer = legend_buffer(in);
+       auto nlin = ref_int(in), nmax = ref_int(in);
+       legini_(buffer, nlin.get(), nmax.get(), g_legend_length);
+     }},
+    {"leglin_",
+     [](FuzzInput& in) {
+       char* buffer = legend_buffer(in);
+       RefText t(in);
+       auto k = ref_int(in);
+       leglin_(buffer, t.bytes.get(), k.get(), g_legend_length, t.length);
+     }},
+    {"legtit_", [](FuzzInput& in) { call_text(in, legtit_); }},
+    {"legpat_",
+     [](FuzzInput& in) {
+       auto a = ref_int(in), b = ref_int(in), c = ref_int(in), d = ref_int(in), e = ref_int(in),
+            f = ref_int(in);
+       legpat_(a.get(), b.get(), c.get(), d.get(), e.get(), f.get());
+     }},
+    {"legpos_",
+     [](FuzzInput& in) {
+       auto x = ref_int(in), y = ref_int(in);
+       legpos_(x.get(), y.get());
+     }},
+    {"frmclr_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       frmclr_(n.get());
+     }},
+    {"nxlegn_",
+     [](FuzzInput& in) {
+       char* buffer = legend_buffer(in);
+       (void)nxlegn_(buffer, g_legend_length);
+     }},
+    {"nylegn_",
+     [](FuzzInput& in) {
+       char* buffer = legend_buffer(in);
+       (void)nylegn_(buffer, g_legend_length);
+     }},
+    {"legend_",
+     [](FuzzInput& in) {
+       char* buffer = legend_buffer(in);
+       auto n = ref_int(in);
+       legend_(buffer, n.get(), g_legend_length);
      }},
 };
 

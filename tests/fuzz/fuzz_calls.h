@@ -19,3 +19,8 @@ extern const std::size_t kByReferenceCallCount;
 // zero or negative, so that the routine's own checks are reached. The
 // array handed over always holds max(n, 0) elements.
 int fuzz_count(FuzzInput& in);
+
+// Forget what the calls of one input kept for the next call (the caller's
+// legend buffers).
+void fuzz_plain_reset();
+void fuzz_byref_reset();

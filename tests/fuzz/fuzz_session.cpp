@@ -34,6 +34,8 @@ void fuzz_session_start() {
 
 void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall* calls,
                       std::size_t count) {
+  fuzz_plain_reset();
+  fuzz_byref_reset();
   FuzzInput in(data, size);
   for (int i = 0; i < kMaxCalls && !in.empty(); ++i) calls[in.choice(count)].invoke(in);
   VelState* s = record();

@@ -1,4 +1,5 @@
 // Every plain entry point of the library with arguments read from the input.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,23 @@ namespace {
 template <class T>
 T* array_or_null(std::vector<T>& v, FuzzInput& in) {
   return in.choice(16) == 0 ? nullptr : v.data();
+}
+
+// The caller's legend buffer: room for the largest legend, 30 entries of 80
+// characters, as a caller of the plain entry points must provide.
+char g_legend[30 * 80 + 1];
+
+void call_curve(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  std::vector<double> x = in.reals(n > 0 ? n : 0);
+  std::vector<double> y = in.reals(n > 0 ? n : 0);
+  curve(array_or_null(x, in), array_or_null(y, in), n);
+}
+
+void call_graf(FuzzInput& in) {
+  double v[8];
+  for (double& d : v) d = in.real();
+  graf(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }
 
 void call_myline(FuzzInput& in) {
@@ -76,6 +94,72 @@ const FuzzCall kPlainCalls[] = {
        const int n = in.integer(), x = in.integer(), y = in.integer();
        symbol(n, x, y);
      }},
+    {"axspos",
+     [](FuzzInput& in) {
+       const int x = in.integer(), y = in.integer();
+       axspos(x, y);
+     }},
+    {"graf", call_graf},
+    {"endgrf", [](FuzzInput&) { endgrf(); }},
+    {"ax2grf", [](FuzzInput&) { ax2grf(); }},
+    {"nxposn", [](FuzzInput& in) { (void)nxposn(in.real()); }},
+    {"nyposn", [](FuzzInput& in) { (void)nyposn(in.real()); }},
+    {"ticks",
+     [](FuzzInput& in) {
+       const int n = in.integer();
+       ticks(n, in.text().c_str());
+     }},
+    {"ticlen",
+     [](FuzzInput& in) {
+       const int a = in.integer(), b = in.integer();
+       ticlen(a, b);
+     }},
+    {"name",
+     [](FuzzInput& in) {
+       const std::string text = in.text();
+       name(text.c_str(), in.text().c_str());
+     }},
+    {"hname", [](FuzzInput& in) { hname(in.integer()); }},
+    {"curve", call_curve},
+    {"rline",
+     [](FuzzInput& in) {
+       const double a = in.real(), b = in.real(), c = in.real(), d = in.real();
+       rline(a, b, c, d);
+     }},
+    {"rlsymb",
+     [](FuzzInput& in) {
+       const int n = in.integer();
+       const double x = in.real(), y = in.real();
+       rlsymb(n, x, y);
+     }},
+    {"legini",
+     [](FuzzInput& in) {
+       const int nlin = in.integer(), nmax = in.integer();
+       legini(g_legend, nlin, nmax);
+     }},
+    {"leglin",
+     [](FuzzInput& in) {
+       const std::string text = in.text();
+       leglin(g_legend, text.c_str(), in.integer());
+     }},
+    {"legtit", [](FuzzInput& in) { legtit(in.text().c_str()); }},
+    {"legpat",
+     [](FuzzInput& in) {
+       int v[6];
+       for (int& i : v) i = in.integer();
+       legpat(v[0], v[1], v[2], v[3], v[4], v[5]);
+     }},
+    {"legpos",
+     [](FuzzInput& in) {
+       const int x = in.integer(), y = in.integer();
+       legpos(x, y);
+     }},
+    {"frmclr", [](FuzzInput& in) { frmclr(in.integer()); }},
+    {"nxlegn", [](FuzzInput&) { (void)nxlegn(g_legend); }},
+    {"nylegn", [](FuzzInput&) { (void)nylegn(g_legend); }},
+    {"legend", [](FuzzInput& in) { legend(g_legend, in.integer()); }},
 };
 
 const std::size_t kPlainCallCount = std::size(kPlainCalls);
+
+void fuzz_plain_reset() { std::memset(g_legend, 0, sizeof g_legend); }
