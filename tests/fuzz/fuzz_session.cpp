@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
@@ -19,13 +20,20 @@ constexpr int kMaxCalls = 64;
 
 VelState* record() { return qqgglb(); }
 
+char g_scratch[] = "/tmp/velmor-fuzz-XXXXXX";
+
+void remove_scratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(g_scratch, ignored);
+}
+
 }  // namespace
 
 void fuzz_session_start() {
   setenv("VELMOR_DISPLAY", "headless", 1);
   if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
-  char scratch[] = "/tmp/velmor-fuzz-XXXXXX";
-  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) std::abort();
+  if (mkdtemp(g_scratch) == nullptr || chdir(g_scratch) != 0) std::abort();
+  std::atexit(remove_scratch);
   int status = 0;
   VelState* const s = qqsglb(0, &status);  // creates the calling thread's record
   if (s == nullptr) std::abort();
