@@ -106,6 +106,71 @@ const FuzzCall kByReferenceCalls[] = {
        auto n = ref_int(in);
        hsymbl_(n.get());
      }},
+    {"line_",
+     [](FuzzInput& in) {
+       auto a = ref_int(in), b = ref_int(in), c = ref_int(in), d = ref_int(in);
+       line_(a.get(), b.get(), c.get(), d.get());
+     }},
+    {"lintyp_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       lintyp_(n.get());
+     }},
+    {"solid_", [](FuzzInput&) { solid_(); }},
+    {"dot_", [](FuzzInput&) { dot_(); }},
+    {"dash_", [](FuzzInput&) { dash_(); }},
+    {"chndsh_", [](FuzzInput&) { chndsh_(); }},
+    {"chndot_", [](FuzzInput&) { chndot_(); }},
+    {"dashm_", [](FuzzInput&) { dashm_(); }},
+    {"dotl_", [](FuzzInput&) { dotl_(); }},
+    {"dashl_", [](FuzzInput&) { dashl_(); }},
+    {"myline_",
+     [](FuzzInput& in) {
+       const int n = fuzz_count(in);
+       const std::size_t size = n > 0 ? n : 0;
+       std::unique_ptr<int[]> pattern = std::make_unique<int[]>(size + 1);
+       for (std::size_t i = 0; i < size; ++i) pattern[i] = in.integer();
+       Ref<int> count(n);
+       myline_(pattern.get(), count.get());
+     }},
+    {"setvlt_", [](FuzzInput& in) { call_text(in, setvlt_); }},
+    {"intrgb_",
+     [](FuzzInput& in) {
+       auto r = ref_real(in), g = ref_real(in), b = ref_real(in);
+       (void)intrgb_(r.get(), g.get(), b.get());
+     }},
+    {"symbol_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in), x = ref_int(in), y = ref_int(in);
+       symbol_(n.get(), x.get(), y.get());
+     }},
+    {"getver_", [](FuzzInput&) { (void)getver_(); }},
+    {"getplv_", [](FuzzInput&) { (void)getplv_(); }},
+    {"vellog_", [](FuzzInput&) { vellog_(); }},
+    {"height_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       height_(n.get());
+     }},
+    {"angle_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       angle_(n.get());
+     }},
+    {"chacod_", [](FuzzInput& in) { call_text(in, chacod_); }},
+    {"linesp_",
+     [](FuzzInput& in) {
+       auto x = ref_real(in);
+       linesp_(x.get());
+     }},
+    {"messag_",
+     [](FuzzInput& in) {
+       RefText t(in);
+       auto x = ref_int(in), y = ref_int(in);
+       messag_(t.bytes.get(), x.get(), y.get(), t.length);
+     }},
+    {"winfnt_", [](FuzzInput& in) { call_text(in, winfnt_); }},
+    {"x11fnt_", [](FuzzInput& in) { call_text(in, x11fnt_); }},
     {"axspos_",
      [](FuzzInput& in) {
        auto x = ref_int(in), y = ref_int(in);
@@ -157,6 +222,18 @@ const FuzzCall kByReferenceCalls[] = {
        auto x = ref_real(in), y = ref_real(in);
        rlsymb_(n.get(), x.get(), y.get());
      }},
+    {"titlin_",
+     [](FuzzInput& in) {
+       RefText t(in);
+       auto n = ref_int(in);
+       titlin_(t.bytes.get(), n.get(), t.length);
+     }},
+    {"htitle_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       htitle_(n.get());
+     }},
+    {"title_", [](FuzzInput&) { title_(); }},
     {"legini_",
      [](FuzzInput& in) {
        char* buffer = legend_buffer(in);

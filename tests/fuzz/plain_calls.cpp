@@ -94,6 +94,18 @@ const FuzzCall kPlainCalls[] = {
        const int n = in.integer(), x = in.integer(), y = in.integer();
        symbol(n, x, y);
      }},
+    {"height", [](FuzzInput& in) { height(in.integer()); }},
+    {"angle", [](FuzzInput& in) { angle(in.integer()); }},
+    {"chacod", [](FuzzInput& in) { chacod(in.text().c_str()); }},
+    {"linesp", [](FuzzInput& in) { linesp(in.real()); }},
+    {"messag",
+     [](FuzzInput& in) {
+       const std::string text = in.text();
+       const int x = in.integer(), y = in.integer();
+       messag(text.c_str(), x, y);
+     }},
+    {"winfnt", [](FuzzInput& in) { winfnt(in.text().c_str()); }},
+    {"x11fnt", [](FuzzInput& in) { x11fnt(in.text().c_str()); }},
     {"axspos",
      [](FuzzInput& in) {
        const int x = in.integer(), y = in.integer();
@@ -132,6 +144,13 @@ const FuzzCall kPlainCalls[] = {
        const double x = in.real(), y = in.real();
        rlsymb(n, x, y);
      }},
+    {"titlin",
+     [](FuzzInput& in) {
+       const std::string text = in.text();
+       titlin(text.c_str(), in.integer());
+     }},
+    {"htitle", [](FuzzInput& in) { htitle(in.integer()); }},
+    {"title", [](FuzzInput&) { title(); }},
     {"legini",
      [](FuzzInput& in) {
        const int nlin = in.integer(), nmax = in.integer();
