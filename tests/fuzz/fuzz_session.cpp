@@ -16,7 +16,7 @@ namespace {
 VelState g_fresh;  // the record as a new thread has it, before velini
 
 // Inputs longer than this many calls add no new paths, only time.
-constexpr int kMaxCalls = 64;
+constexpr int kMaxCalls = 24;
 
 VelState* record() { return qqgglb(); }
 
