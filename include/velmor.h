@@ -104,8 +104,8 @@ VELMOR_API void legend(const char* cbuf, int ncor);
  * at a time may call the library. thrini(n), called once before any other
  * routine and before the threads start, gives each of up to n threads that
  * plot at the same time a record of its own (a thread's record is freed
- * when the thread ends). Returns 0 when done; 1 when n is below 1 or the
- * registry is on already; 2 when there is not enough memory (the registry
+ * when the thread ends). Returns 0 when done; 1 when n is below 1 or above
+ * 65536, or the registry is on already; 2 when there is not enough memory (the registry
  * stays off); 3 when done, but settings made before it stay with the
  * record of the single-record mode. thrfin switches the registry off and
  * frees every thread's record; call it when the other threads have ended. */

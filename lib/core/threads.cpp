@@ -8,11 +8,14 @@ namespace {
 
 constexpr int kRegistryOn = 2;
 constexpr int kRegistryOff = 3;
+// More threads than this never plot at once; a larger count would only
+// reserve memory for slots that stay empty.
+constexpr int kMostThreads = 65536;
 
 }  // namespace
 
 int thrini(int n) {
-  if (n < 1 || jqqthr() == 1) return 1;
+  if (n < 1 || n > kMostThreads || jqqthr() == 1) return 1;
   int status = n;
   qqsglb(kRegistryOn, &status);
   return status;

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <barrier>
+#include <limits>
 #include <thread>
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "velmor.h"
 
 namespace {
 
@@ -103,6 +105,18 @@ TEST(Registry, SwitchingOnWithoutSlotsFails) {
   EXPECT_EQ(status, 2);
   VelState* single = qqsglb(0, &status);  // the registry stayed off
   EXPECT_EQ(qqgglb(), single);
+}
+
+// A count beyond any number of threads is refused before anything is
+// reserved for it, instead of asking for gigabytes of slots.
+TEST(Registry, ThreadCountsBeyondTheLimitAreRefused) {
+  for (const int n : {0, -1, 65537, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(thrini(n), 1) << n;
+    EXPECT_EQ(jqqthr(), 0) << n;
+  }
+  EXPECT_EQ(thrini(65536), 0);
+  EXPECT_EQ(jqqthr(), 1);
+  thrfin();
 }
 
 TEST(RegistryDeathTest, FullRegistryEndsTheProcessWithAFailure) {

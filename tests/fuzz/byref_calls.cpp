@@ -43,6 +43,15 @@ void call_text(FuzzInput& in, void (*f)(const char*, int)) {
   f(t.bytes.get(), t.length);
 }
 
+// File names stay inside the fuzz run's scratch directory.
+void call_setfil(FuzzInput& in) {
+  RefText t(in);
+  for (int i = 0; i < t.length; ++i) {
+    if (t.bytes[i] == '/') t.bytes[i] = '_';
+  }
+  setfil_(t.bytes.get(), t.length);
+}
+
 // The caller's legend buffer of one input, of a size the input chooses once;
 // its hidden length is always its true size.
 std::unique_ptr<char[]> g_legend;
@@ -90,6 +99,7 @@ const FuzzCall kByReferenceCalls[] = {
      }},
     {"scrmod_", [](FuzzInput& in) { call_text(in, scrmod_); }},
     {"x11mod_", [](FuzzInput& in) { call_text(in, x11mod_); }},
+    {"setfil_", call_setfil},
     {"velini_", [](FuzzInput&) { velini_(); }},
     {"velfin_", [](FuzzInput&) { velfin_(); }},
     {"erase_", [](FuzzInput&) { erase_(); }},
@@ -170,6 +180,8 @@ const FuzzCall kByReferenceCalls[] = {
        messag_(t.bytes.get(), x.get(), y.get(), t.length);
      }},
     {"winfnt_", [](FuzzInput& in) { call_text(in, winfnt_); }},
+    {"velalf_", [](FuzzInput&) { velalf_(); }},
+    {"complx_", [](FuzzInput&) { complx_(); }},
     {"x11fnt_", [](FuzzInput& in) { call_text(in, x11fnt_); }},
     {"axspos_",
      [](FuzzInput& in) {
@@ -280,6 +292,12 @@ const FuzzCall kByReferenceCalls[] = {
        auto n = ref_int(in);
        legend_(buffer, n.get(), g_legend_length);
      }},
+    {"thrini_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       (void)thrini_(n.get());
+     }},
+    {"thrfin_", [](FuzzInput&) { thrfin_(); }},
 };
 
 const std::size_t kByReferenceCallCount = std::size(kByReferenceCalls);

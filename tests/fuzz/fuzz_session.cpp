@@ -47,7 +47,14 @@ void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall
   FuzzInput in(data, size);
   for (int i = 0; i < kMaxCalls && !in.empty(); ++i) calls[in.choice(count)].invoke(in);
   VelState* s = record();
-  if (s->core.level != 0) velfin();
+  if (s != nullptr && s->core.level != 0) velfin();
+  // The thread registry is process-wide; switching it off frees the records.
+  thrfin();
+  s = record();
+  if (s == nullptr) {
+    int status = 0;
+    s = qqsglb(0, &status);
+  }
   // The window device's records live as long as the record; keep them.
   WindowGlobals* const window_records = s->window.win_state;
   std::memcpy(s, &g_fresh, sizeof *s);

@@ -36,6 +36,15 @@ void call_graf(FuzzInput& in) {
   graf(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }
 
+// File names stay inside the fuzz run's scratch directory.
+std::string scratch_file_name(FuzzInput& in) {
+  std::string name = in.text();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
 void call_myline(FuzzInput& in) {
   const int n = fuzz_count(in);
   std::vector<int> v = in.integers(n > 0 ? n : 0);
@@ -53,6 +62,7 @@ const FuzzCall kPlainCalls[] = {
      }},
     {"scrmod", [](FuzzInput& in) { scrmod(in.text().c_str()); }},
     {"x11mod", [](FuzzInput& in) { x11mod(in.text().c_str()); }},
+    {"setfil", [](FuzzInput& in) { setfil(scratch_file_name(in).c_str()); }},
     {"velini", [](FuzzInput&) { velini(); }},
     {"velfin", [](FuzzInput&) { velfin(); }},
     {"erase", [](FuzzInput&) { erase(); }},
@@ -105,6 +115,8 @@ const FuzzCall kPlainCalls[] = {
        messag(text.c_str(), x, y);
      }},
     {"winfnt", [](FuzzInput& in) { winfnt(in.text().c_str()); }},
+    {"velalf", [](FuzzInput&) { velalf(); }},
+    {"complx", [](FuzzInput&) { complx(); }},
     {"x11fnt", [](FuzzInput& in) { x11fnt(in.text().c_str()); }},
     {"axspos",
      [](FuzzInput& in) {
@@ -177,6 +189,8 @@ const FuzzCall kPlainCalls[] = {
     {"nxlegn", [](FuzzInput&) { (void)nxlegn(g_legend); }},
     {"nylegn", [](FuzzInput&) { (void)nylegn(g_legend); }},
     {"legend", [](FuzzInput& in) { legend(g_legend, in.integer()); }},
+    {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
+    {"thrfin", [](FuzzInput&) { thrfin(); }},
 };
 
 const std::size_t kPlainCallCount = std::size(kPlainCalls);
