@@ -20,6 +20,11 @@ constexpr int kMaxCalls = 24;
 
 VelState* record() { return qqgglb(); }
 
+void end_plot() {
+  VelState* s = record();
+  if (s != nullptr && s->core.level != 0) velfin();
+}
+
 char g_scratch[] = "/tmp/velmor-fuzz-XXXXXX";
 
 void remove_scratch() {
@@ -46,11 +51,12 @@ void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall
   fuzz_byref_reset();
   FuzzInput in(data, size);
   for (int i = 0; i < kMaxCalls && !in.empty(); ++i) calls[in.choice(count)].invoke(in);
-  VelState* s = record();
-  if (s != nullptr && s->core.level != 0) velfin();
-  // The thread registry is process-wide; switching it off frees the records.
+  // An open plot is ended, in the thread's own record and, once the thread
+  // registry is switched off again (it is process-wide), in the single one.
+  end_plot();
   thrfin();
-  s = record();
+  end_plot();
+  VelState* s = record();
   if (s == nullptr) {
     int status = 0;
     s = qqsglb(0, &status);
