@@ -12,6 +12,7 @@
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "lib/file/file_device.h"
 #include "lib/window/window.h"
 #include "platform/win.h"
 
@@ -46,6 +47,7 @@ VelState* new_record() {
 // A record goes with the window device's records hanging off it.
 void delete_record(VelState* s) {
   if (s == nullptr) return;
+  qqfdrop(s);
   qqwfree(s);
   delete s;
 }

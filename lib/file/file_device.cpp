@@ -147,6 +147,14 @@ void veli02(VelState* s) {
   if (!(f->vector() ? open_vector(s) : open_raster(s))) fail_open(s, kNoMemory);
 }
 
+void qqfdrop(VelState* s) {
+  if (s->file.writing == 0) return;
+  s->file.writing = 0;
+  if (s->file.vector != nullptr) vector_close(std::exchange(s->file.vector, nullptr));
+  output_abandon(std::exchange(s->core.plot_file, nullptr), s->file.temp_name);
+  s->core.plot_file_name[0] = '\0';
+}
+
 int qqfcls(VelState* s) {
   CoreState& c = s->core;
   if (s->file.writing == 0) return 0;

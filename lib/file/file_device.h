@@ -12,5 +12,9 @@ void veli02(VelState* s);
 // name. Returns the protocol mode: 1 when a plot file was written, else 0.
 int qqfcls(VelState* s);
 
+// Drops the plot file of a plot that will never be finished (its record is
+// freed before velfin): the temporary file goes, the target stays as it was.
+void qqfdrop(VelState* s);
+
 // The extension of a device code's files ("png"), or null.
 const char* file_extension(int device);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <thread>
 
 #include "file/file_fixture.h"
 #include "lib/draw/line.h"
@@ -177,6 +178,24 @@ TEST_F(FileTest, KilledBeforeVelfinLeavesNoFileOfThePlotsName) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_FALSE(exists(target));
   for (const std::string& name : entries(dir)) EXPECT_EQ(name.rfind("plot.png.unfinished-", 0), 0u);
+}
+
+// A thread that ends in the middle of its plot, with the thread registry on,
+// gives its record back: its unfinished files go with it, and so does the
+// memory of their pages.
+TEST_F(FileTest, ThreadEndingBeforeVelfinLeavesNoFileBehind) {
+  ASSERT_EQ(thrini(2), 0);
+  for (const char* device : {"pdf", "png"}) {
+    const std::string target = path(std::string("plot.") + device);
+    std::thread([&] {
+      metafl(device);
+      setfil(target.c_str());
+      velini();
+      draw_test_plot();
+    }).join();
+    EXPECT_TRUE(entries(dir).empty()) << device;
+  }
+  thrfin();
 }
 
 TEST_F(FileTest, TemporaryNameIsNeverFollowedThroughASymbolicLink) {

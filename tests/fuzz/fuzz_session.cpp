@@ -50,7 +50,13 @@ void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall
   fuzz_plain_reset();
   fuzz_byref_reset();
   FuzzInput in(data, size);
-  for (int i = 0; i < kMaxCalls && !in.empty(); ++i) calls[in.choice(count)].invoke(in);
+  // VELMOR_FUZZ_TRACE=1 lists the calls of each input on standard error.
+  static const bool trace = std::getenv("VELMOR_FUZZ_TRACE") != nullptr;
+  for (int i = 0; i < kMaxCalls && !in.empty(); ++i) {
+    const FuzzCall& call = calls[in.choice(count)];
+    if (trace) std::fprintf(stderr, "fuzz call: %s\n", call.name);
+    call.invoke(in);
+  }
   // An open plot is ended, in the thread's own record and, once the thread
   // registry is switched off again (it is process-wide), in the single one.
   end_plot();
