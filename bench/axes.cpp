@@ -6,22 +6,16 @@
 #include "bench/offscreen_window.h"
 #include "lib/axes/number_labels.h"
 #include "lib/core/state.h"
+#include "tests/support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace {
 
 void BM_TestPlotAxisSystem(benchmark::State& state) {
   VelState* s = open_offscreen_window("nostore");
-  ax2grf();
-  hname(40);
-  name("Osa X", "X");
-  name("Osa Y", "Y");
-  winfnt("Tahoma");
-  ticks(5, "Y");
-  ticlen(30, 15);
-  axspos(300, 1800);
+  test_plot::axis_settings();
   for (auto _ : state) {
-    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+    test_plot::axis_system();
     sendbf();
     endgrf();
   }

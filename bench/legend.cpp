@@ -9,6 +9,7 @@
 #include "bench/offscreen_window.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
+#include "tests/support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace {
@@ -20,24 +21,9 @@ VelState* test_plot_legend() {
   static VelState* s = [] {
     VelState* made = open_offscreen_window("nostore");
     axspos(300, 1800);
-    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
-    legini(buffer, 3, 21);
-    height(30);
-    linesp(2.5);
-    winfnt("Arial Narrow");
-    leglin(buffer, "sin(x)", 1);
-    leglin(buffer, "cos(x)", 2);
-    leglin(buffer, "0.3*sin(x)+0.7*cos(x)", 3);
-    legtit("");
-    frmclr(256);
-    legpos(2299 - 300, 401);  // inside the page, so that nothing is reported
-    color("orange");
-    legpat(-1, 5, 3, -1, -1, 1);
-    setrgb(0.4, 0.8, 0.3);
-    legpat(0, 5, -1, -1, -1, 2);
-    color("magenta");
-    legpat(0, 5, -1, -1, -1, 3);
-    color("white");
+    test_plot::axis_system();
+    // inside the page, so that nothing is reported
+    test_plot::legend_definition(buffer, 2299 - 300, 401);
     return made;
   }();
   return s;

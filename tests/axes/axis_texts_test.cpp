@@ -9,6 +9,7 @@
 #include "axes/axis_plot_fixture.h"
 #include "lib/axes/number_labels.h"
 #include "lib/text/text.h"
+#include "support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace {
@@ -22,16 +23,8 @@ class AxisTexts : public AxisPlotTest {
   // Steps 2 to 11 of the test program.
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(open());
-    ax2grf();
-    hname(40);
-    name("Osa X", "X");
-    name("Osa Y", "Y");
-    hname(40);
-    winfnt("Tahoma");
-    ticks(5, "Y");
-    ticlen(30, 15);
-    axspos(300, 1800);
-    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+    test_plot::axis_settings();
+    test_plot::axis_system();
     ASSERT_EQ(s->core.level, 2);
     sendbf();
   }

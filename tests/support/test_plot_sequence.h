@@ -1,7 +1,8 @@
 // The test program's whole plot, without its pauses, through the plain
 // entry points: the labelled axis system in window fonts, the title, the
-// symbols, the curve, the segments and the legend. The caller looks at the
-// picture before velfin.
+// symbols, the curve, the segments and the legend. The pieces serve tests
+// and benchmarks that need only part of the plot; draw() is all of it, and
+// the caller looks at the picture before velfin.
 #pragma once
 
 #include <cmath>
@@ -11,20 +12,22 @@
 namespace test_plot {
 
 constexpr int kPoints = 100;
+constexpr int kLegendLines = 3;
+constexpr int kLegendChars = 21;
 
-inline void draw() {
-  double x[kPoints];
-  double y[kPoints];
-  double y2[kPoints];
-  char legend_lines[3 * 21];
-  for (int i = 0; i < kPoints; ++i) x[i] = (i + 1) * 0.1;
-
+// The page: an 800 x 600 window at (50, 50), reversed colours, no backing
+// store; velini opens it.
+inline void open_page() {
   metafl("xwin");
   scrmod("reverse");
   x11mod("nostore");
   window(50, 50, 800, 600);
   velini();
+}
 
+// Everything the axis system needs before its graf: the names in Tahoma,
+// five ticks on Y, the tick lengths and the position.
+inline void axis_settings() {
   ax2grf();
   hname(40);
   name("Osa X", "X");
@@ -33,14 +36,25 @@ inline void draw() {
   ticks(5, "Y");
   ticlen(30, 15);
   axspos(300, 1800);
-  graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+}
 
+inline void axis_system() { graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5); }
+
+inline void title_line() {
   chacod("iso2");
   winfnt("Cambria");
   htitle(50);
   titlin("Test z\xE1kladn\xED" "ch procedur", 3);
   title();
+}
 
+// The orange sin(x) symbols, the green cos(x) curve and the magenta
+// 0.3 sin(x) + 0.7 cos(x) drawn as single segments.
+inline void data() {
+  double x[kPoints];
+  double y[kPoints];
+  double y2[kPoints];
+  for (int i = 0; i < kPoints; ++i) x[i] = (i + 1) * 0.1;
   hsymbl(24);
   color("orange");
   for (int i = 0; i < kPoints; ++i) rlsymb(3, x[i], std::sin(x[i]));
@@ -51,17 +65,22 @@ inline void draw() {
   for (int i = 0; i < kPoints; ++i)
     y[i] = std::sin(x[i]) * static_cast<double>(0.3F) + std::cos(x[i]) * static_cast<double>(0.7F);
   for (int i = 0; i + 1 < kPoints; ++i) rline(x[i], y[i], x[i + 1], y[i + 1]);
+}
 
-  legini(legend_lines, 3, 21);
+// The three entries and their patterns in `lines` (at least kLegendLines *
+// kLegendChars characters), the box's upper left corner at (nx, ny); the
+// current colour is white afterwards, the legend's text colour.
+inline void legend_definition(char* lines, int nx, int ny) {
+  legini(lines, kLegendLines, kLegendChars);
   height(30);
   linesp(2.5);
   winfnt("Arial Narrow");
-  leglin(legend_lines, "sin(x)", 1);
-  leglin(legend_lines, "cos(x)", 2);
-  leglin(legend_lines, "0.3*sin(x)+0.7*cos(x)", 3);
+  leglin(lines, "sin(x)", 1);
+  leglin(lines, "cos(x)", 2);
+  leglin(lines, "0.3*sin(x)+0.7*cos(x)", 3);
   legtit("");
   frmclr(256);
-  legpos(nxposn(10.1), nyposn(1.1));
+  legpos(nx, ny);
   color("orange");
   legpat(-1, 5, 3, -1, -1, 1);
   setrgb(0.4, 0.8, 0.3);
@@ -69,7 +88,17 @@ inline void draw() {
   color("magenta");
   legpat(0, 5, -1, -1, -1, 3);
   color("white");
-  legend(legend_lines, 3);
+}
+
+inline void draw() {
+  char legend_lines[kLegendLines * kLegendChars];
+  open_page();
+  axis_settings();
+  axis_system();
+  title_line();
+  data();
+  legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
+  legend(legend_lines, kLegendLines);
   sendbf();
 }
 
