@@ -2,6 +2,8 @@
 // the index mapping of the Greek and Cyrillic alphabets, the bounded walk of
 // the index table and the strokes sent through the drawing pipeline.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -91,46 +93,50 @@ void salfpa(VelState* s, std::int32_t a) {
   t.alph_loaded = a;
 }
 
+namespace {
+
+// A run of codes of an alphabet that lacks glyphs of its own for some of
+// them, the runs in falling order of their first code: from `first` up to
+// the run before, a code either takes the base alphabet's glyph (`base`) or
+// its own glyph `shift` places away.
+struct CodeRun {
+  std::int32_t first;
+  bool base;
+  std::int32_t shift;
+};
+
+constexpr CodeRun kAlphabet6Runs[] = {{66, false, -28}, {64, true, 0}, {34, false, -26},
+                                      {32, true, 0},    {29, false, -24}, {8, true, 0},
+                                      {5, false, -3},   {INT32_MIN, true, 0}};
+constexpr CodeRun kAlphabet2Runs[] = {{96, false, -42}, {92, true, 0},  {66, false, -38},
+                                      {60, true, 0},    {34, false, -32}, {INT32_MIN, true, 0}};
+
+template <std::size_t N>
+void map_code(const CodeRun (&runs)[N], std::int32_t* index, bool* use_base) {
+  for (const CodeRun& run : runs) {
+    if (*index < run.first) continue;
+    *use_base = run.base;
+    *index += run.shift;
+    return;
+  }
+}
+
+}  // namespace
+
 void gcspec(VelState* s, std::int32_t* index, bool* use_base) {
-  const std::int32_t i = *index;
   *use_base = false;
   switch (s->text.alphabet) {
     case 6:
-      if (i >= 96) {
+      if (*index >= 96) {
+        // No glyph in either alphabet: the base alphabet's question mark.
         *use_base = true;
-        *index = 32;  // the question mark
-      } else if (i >= 66) {
-        *index = i - 28;
-      } else if (i >= 64) {
-        *use_base = true;
-      } else if (i >= 34) {
-        *index = i - 26;
-      } else if (i >= 32) {
-        *use_base = true;
-      } else if (i >= 29) {
-        *index = i - 24;
-      } else if (i >= 8) {
-        *use_base = true;
-      } else if (i >= 5) {
-        *index = i - 3;
-      } else {
-        *use_base = true;
+        *index = 32;
+        return;
       }
+      map_code(kAlphabet6Runs, index, use_base);
       break;
     case 2:
-      if (i >= 96) {
-        *index = i - 42;
-      } else if (i >= 92) {
-        *use_base = true;
-      } else if (i >= 66) {
-        *index = i - 38;
-      } else if (i >= 60) {
-        *use_base = true;
-      } else if (i >= 34) {
-        *index = i - 32;
-      } else {
-        *use_base = true;
-      }
+      map_code(kAlphabet2Runs, index, use_base);
       break;
     default:
       // The mathematical, italic and script alphabets keep the code order.
