@@ -9,13 +9,20 @@
 
 namespace {
 
-void BM_ComplexGlyphWidth(benchmark::State& state) {
+// The window with the complex font chosen and its base alphabet's parameters
+// loaded, as a text's first glyph finds them.
+VelState* complex_base_alphabet() {
   VelState* s = open_offscreen_window("nostore");
   complx();
-  TextState& t = s->text;
-  t.alphabet = 1;
-  t.alph_loaded = 0;
+  s->text.alphabet = 1;
+  s->text.alph_loaded = 0;
   salfpa(s, 1);
+  return s;
+}
+
+void BM_ComplexGlyphWidth(benchmark::State& state) {
+  VelState* s = complex_base_alphabet();
+  TextState& t = s->text;
   t.measure_only = 1;
   const auto index = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(vector_glyph(s, index));
@@ -25,12 +32,8 @@ void BM_ComplexGlyphWidth(benchmark::State& state) {
 BENCHMARK(BM_ComplexGlyphWidth)->Arg(2)->Arg(34)->Arg(131)->Arg(231);
 
 void BM_ComplexGlyphDraw(benchmark::State& state) {
-  VelState* s = open_offscreen_window("nostore");
-  complx();
+  VelState* s = complex_base_alphabet();
   TextState& t = s->text;
-  t.alphabet = 1;
-  t.alph_loaded = 0;
-  salfpa(s, 1);
   t.measure_only = 0;
   for (auto _ : state) {
     t.text_pen_x = 1000.0;

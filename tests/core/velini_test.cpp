@@ -15,6 +15,7 @@
 #include "lib/core/velini.h"
 #include "lib/draw/colour.h"
 #include "support/msg_capture.h"
+#include "support/test_plot_sequence.h"
 #include "velmor.h"
 
 using testing::internal::CaptureStdout;
@@ -30,14 +31,6 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 const std::string kRule = " <" + std::string(66, '<');
-
-// The test program's settings before velini.
-void program_settings() {
-  metafl("xwin");
-  scrmod("reverse");
-  x11mod("nostore");
-  window(50, 50, 800, 600);
-}
 
 }  // namespace
 
@@ -187,7 +180,7 @@ TEST(Velfin, ProtocolFileLinesByMode) {
 
 // The window device runs off-screen in tests.
 TEST(Velini, WindowOfTheTestProgram) {
-  program_settings();
+  test_plot::page_settings();
   velini();
   const VelState* s = qqgglb();
   ASSERT_EQ(s->core.level, 1);
@@ -200,7 +193,7 @@ TEST(Velini, WindowOfTheTestProgram) {
 }
 
 TEST(Erase, ClearsWithTheBackgroundAndKeepsTheCurrentColour) {
-  program_settings();
+  test_plot::page_settings();
   velini();
   VelState* s = qqgglb();
   ASSERT_EQ(s->core.level, 1);
@@ -222,7 +215,7 @@ TEST(Erase, ClearsWithTheBackgroundAndKeepsTheCurrentColour) {
 }
 
 TEST(Velini, SecondPlotKeepsTheLevelZeroSettings) {
-  program_settings();
+  test_plot::page_settings();
   velini();
   VelState* s = qqgglb();
   s->core.protocol_mode = 0;

@@ -15,13 +15,17 @@ constexpr int kPoints = 100;
 constexpr int kLegendLines = 3;
 constexpr int kLegendChars = 21;
 
-// The page: an 800 x 600 window at (50, 50), reversed colours, no backing
-// store; velini opens it.
-inline void open_page() {
+// The page before velini: an 800 x 600 window at (50, 50), reversed colours,
+// no backing store.
+inline void page_settings() {
   metafl("xwin");
   scrmod("reverse");
   x11mod("nostore");
   window(50, 50, 800, 600);
+}
+
+inline void open_page() {
+  page_settings();
   velini();
 }
 

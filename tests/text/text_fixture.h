@@ -18,6 +18,7 @@
 #include "platform/text/font_object.h"
 #include "platform/win.h"
 #include "support/msg_capture.h"
+#include "support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace win = velmor::win;
@@ -27,11 +28,7 @@ inline constexpr double kTestScale = 799.0 / 2969.0;
 class TextWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    metafl("xwin");
-    scrmod("reverse");
-    x11mod("nostore");
-    window(50, 50, 800, 600);
-    velini();
+    test_plot::open_page();
     s = qqgglb();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->core.level, 1);
