@@ -338,14 +338,35 @@ const Recipe kRecipes[] = {
     {U'ŝ', 's', &kCircumflex, Place::Above},
 };
 
-// A letter of the complex roman: ASCII from the data, the rest composed.
-Glyph roman_letter(const HersheyFile& r, char32_t u) {
-  if (u >= 33 && u <= 126) return r.at(static_cast<int>(u));
+// O or o with a stroke from its lower left to beyond its upper right.
+Glyph slashed_o(Glyph g) {
+  const Box b = box_of(g);
+  add(g, {{{1, -1}, {static_cast<int>(b.maxx) - 1, static_cast<int>(b.maxy) + 1}}}, 0, 0);
+  return g;
+}
+
+// A and E (or a and e) written into one another.
+Glyph ligature_ae(Glyph a, const Glyph& e, int overlap) {
+  add(a, shifted(e, 2 * (static_cast<int>(box_of(a).maxx) - overlap), 0));
+  return a;
+}
+
+// p with the short upward stem and hook of the lower-case thorn.
+Glyph thorn_from_p(Glyph g) {
+  const int x = stem_x(g, false);
+  add(g, {{{x - 3, 21}, {x, 21}, {x, 13}}}, 0, 0);
+  return g;
+}
+
+// H with a bar across its whole width.
+Glyph barred_h(Glyph g) {
+  add(g, {{{0, 16}, {static_cast<int>(box_of(g).maxx), 16}}}, 0, 0);
+  return g;
+}
+
+// The letters that are not a base letter with a mark above or below.
+Glyph special_letter(const HersheyFile& r, char32_t u) {
   auto ascii = [&](char c) { return r.at(c); };
-  for (const Recipe& rec : kRecipes) {
-    if (rec.letter == u) return with_mark(roman_letter(r, rec.base), *rec.mark, rec.place);
-  }
-  Glyph g;
   switch (u) {
     case U'ı': return dotless(ascii('i'));
     case U'ȷ': return dotless(ascii('j'));
@@ -353,39 +374,29 @@ Glyph roman_letter(const HersheyFile& r, char32_t u) {
     case U'Þ': return from_shape(kThorn);
     case U'¡': return turned(ascii('!'));
     case U'¿': return turned(ascii('?'));
-    case U'Ø':
-    case U'ø': {
-      g = ascii(u == U'Ø' ? 'O' : 'o');
-      const Box b = box_of(g);
-      add(g, {{{1, -1}, {static_cast<int>(b.maxx) - 1, static_cast<int>(b.maxy) + 1}}}, 0, 0);
-      return g;
-    }
-    case U'Æ':
-    case U'æ': {
-      g = ascii(u == U'Æ' ? 'A' : 'a');
-      const int overlap = u == U'Æ' ? 6 : 3;
-      add(g, shifted(ascii(u == U'Æ' ? 'E' : 'e'), 2 * (static_cast<int>(box_of(g).maxx) - overlap), 0));
-      return g;
-    }
+    case U'Ø': return slashed_o(ascii('O'));
+    case U'ø': return slashed_o(ascii('o'));
+    case U'Æ': return ligature_ae(ascii('A'), ascii('E'), 6);
+    case U'æ': return ligature_ae(ascii('a'), ascii('e'), 3);
     case U'Ð': return with_stem_mark(ascii('D'), kBar, false, 10);
     case U'ð': return with_stem_mark(ascii('d'), kBar, true, 18);
-    case U'þ': {
-      g = ascii('p');
-      const int x = stem_x(g, false);
-      add(g, {{{x - 3, 21}, {x, 21}, {x, 13}}}, 0, 0);
-      return g;
-    }
+    case U'þ': return thorn_from_p(ascii('p'));
     case U'Ł': return with_stem_mark(ascii('L'), kSlash, false, 9);
     case U'ł': return with_stem_mark(ascii('l'), kSlash, false, 11);
-    case U'Ħ': {
-      g = ascii('H');
-      add(g, {{{0, 16}, {static_cast<int>(box_of(g).maxx), 16}}}, 0, 0);
-      return g;
-    }
+    case U'Ħ': return barred_h(ascii('H'));
     case U'ħ': return with_stem_mark(ascii('h'), kBar, false, 17);
     default: break;
   }
   throw std::runtime_error("no recipe for a letter of the code page");
+}
+
+// A letter of the complex roman: ASCII from the data, the rest composed.
+Glyph roman_letter(const HersheyFile& r, char32_t u) {
+  if (u >= 33 && u <= 126) return r.at(static_cast<int>(u));
+  for (const Recipe& rec : kRecipes) {
+    if (rec.letter == u) return with_mark(roman_letter(r, rec.base), *rec.mark, rec.place);
+  }
+  return special_letter(r, u);
 }
 
 // One alphabet: its records in glyph-index order from index 2 on.
