@@ -82,9 +82,12 @@ class AxisDraw : public pipeline_test::PenLogTest {
     for (std::size_t i = 0; i < log.size(); ++i) {
       if (log[i].pen == kPenMove) out.emplace_back();
       if (out.empty()) continue;
-      if (!out.back().empty()) out.back() += ' ';
-      out.back() += (log[i].pen == kPenMove ? "M" : "D") + std::to_string(log[i].x) + ',' +
-                    std::to_string(log[i].y);
+      std::string& piece = out.back();
+      if (!piece.empty()) piece += ' ';
+      piece += log[i].pen == kPenMove ? 'M' : 'D';
+      piece += std::to_string(log[i].x);
+      piece += ',';
+      piece += std::to_string(log[i].y);
     }
     std::erase_if(out,
                   [](const std::string& p) { return std::count(p.begin(), p.end(), 'D') < 2; });

@@ -42,10 +42,19 @@ class VectorFontTest : public pipeline_test::PenLogTest {
       for (int k = 0; k < stroke.count; ++k) {
         const std::int16_t w = t.alph_coords[t.alph_loaded][stroke.first - 1 + k];
         if (k > 0) text += '-';
-        text += "(" + std::to_string(static_cast<std::int8_t>(w & 0xFF)) + "," +
-                std::to_string(static_cast<std::int8_t>(w >> 8)) + ")";
+        text += '(';
+        text += std::to_string(static_cast<std::int8_t>(w & 0xFF));
+        text += ',';
+        text += std::to_string(static_cast<std::int8_t>(w >> 8));
+        text += ')';
       }
-      if (stroke.dx != 0.0 || stroke.dy != 0.0) text += " +(" + number(stroke.dx) + "," + number(stroke.dy) + ")";
+      if (stroke.dx != 0.0 || stroke.dy != 0.0) {
+        text += " +(";
+        text += number(stroke.dx);
+        text += ',';
+        text += number(stroke.dy);
+        text += ')';
+      }
     }
     return text;
   }

@@ -80,10 +80,10 @@ TEST_F(VectorFontTest, AccentedLettersContainTheirBaseLetter) {
   for (Case c : {Case{127, 'A'}, Case{154, 'e'}, Case{192, 'L'}, Case{193, 'L'}, Case{188, 'd'},
                  Case{262, 's'}}) {
     const std::string base = segments(c.base - 31);
-    const std::string accented = " " + segments(c.accented - 31);
+    const std::string accented = ' ' + segments(c.accented - 31);
     std::size_t from = 0;
     for (std::size_t at; (at = base.find(' ', from)) != std::string::npos; from = at + 1) {
-      EXPECT_NE(accented.find(" " + base.substr(from, at - from + 1)), std::string::npos)
+      EXPECT_NE(accented.find(' ' + base.substr(from, at - from + 1)), std::string::npos)
           << "code " << c.accented << " lacks " << base.substr(from, at - from);
     }
     EXPECT_GT(accented.size(), base.size() + 1) << "code " << c.accented;
