@@ -10,6 +10,7 @@
 #include "lib/core/state.h"
 #include "platform/desktop.h"
 #include "program/cekejms.h"
+#include "tests/support/test_plot_sequence.h"
 #include "velmor.h"
 
 namespace testplot {
@@ -57,10 +58,7 @@ void BM_InitAndFinishCycle(benchmark::State& state) {
   offscreen_desktop();
   testplot_main();  // loads and caches the window fonts
   for (auto _ : state) {
-    metafl("xwin");
-    scrmod("reverse");
-    x11mod("nostore");
-    window(50, 50, 800, 600);
+    test_plot::page_settings();
     testplot::quiet_init();
     testplot::close_at_once();
   }
