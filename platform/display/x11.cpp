@@ -21,6 +21,7 @@
 
 #include "platform/display/x11_errors.h"
 #include "platform/display/x11_image.h"
+#include "platform/display/x11_pipe_guard.h"
 
 namespace velmor::win::detail {
 namespace {
@@ -124,6 +125,7 @@ class X11Display final : public Display {
   }
 
   ~X11Display() override {
+    const PipeSignalGuard pipe_guard;
     for (auto& [hwnd, info] : windows_) release(info);
     release_x11_connection(dpy_);
     XCloseDisplay(dpy_);
@@ -136,6 +138,7 @@ class X11Display final : public Display {
   int bits() const override { return depth_ >= 24 ? 32 : depth_; }
 
   bool open_window(HWND hwnd, const WindowPlacement& p) override {
+    const PipeSignalGuard pipe_guard;
     XSetWindowAttributes attributes{};
     attributes.background_pixel = pixel_of(p.background);
     attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
@@ -183,6 +186,7 @@ class X11Display final : public Display {
   }
 
   void close_window(HWND hwnd) override {
+    const PipeSignalGuard pipe_guard;
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) return;
     release(it->second);
@@ -192,6 +196,7 @@ class X11Display final : public Display {
   }
 
   void set_title(HWND hwnd, const std::string& title) override {
+    const PipeSignalGuard pipe_guard;
     if (XWindowInfo* info = find_live(hwnd)) {
       XStoreName(dpy_, info->id, title.c_str());
       XFlush(dpy_);
@@ -199,6 +204,7 @@ class X11Display final : public Display {
   }
 
   void set_visible(HWND hwnd, bool visible) override {
+    const PipeSignalGuard pipe_guard;
     XWindowInfo* info = find_live(hwnd);
     if (!info) return;
     if (visible) {
@@ -212,6 +218,7 @@ class X11Display final : public Display {
   }
 
   void raise(HWND hwnd) override {
+    const PipeSignalGuard pipe_guard;
     if (XWindowInfo* info = find_live(hwnd)) {
       XRaiseWindow(dpy_, info->id);
       XFlush(dpy_);
@@ -219,6 +226,7 @@ class X11Display final : public Display {
   }
 
   void put(HWND hwnd, const Surface& surface, const RECT& area) override {
+    const PipeSignalGuard pipe_guard;
     XWindowInfo* info = find_live(hwnd);
     if (!info) return;
     if (direct_) {
@@ -230,11 +238,15 @@ class X11Display final : public Display {
     }
   }
 
-  void flush() override { XFlush(dpy_); }
+  void flush() override {
+    const PipeSignalGuard pipe_guard;
+    XFlush(dpy_);
+  }
 
   bool shares_memory() const override { return shared_memory_; }
 
   void fetch_events(std::vector<DisplayEvent>& events) override {
+    const PipeSignalGuard pipe_guard;
     while (XPending(dpy_) > 0) {
       XEvent e;
       XNextEvent(dpy_, &e);
@@ -434,6 +446,7 @@ class X11Display final : public Display {
 }  // namespace
 
 std::unique_ptr<Display> make_x11_display() {
+  const PipeSignalGuard pipe_guard;
   ::Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) return nullptr;
   return std::make_unique<X11Display>(dpy);
