@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "picture.h"
+#include "support/png_picture.h"
 
 namespace {
 

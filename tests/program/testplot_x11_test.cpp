@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/png_picture.h"
 #include "support/xvfb.h"
 
 #include <X11/Xlib.h>
@@ -31,29 +32,6 @@ constexpr const char* kWaiting = "VELMOR 1 / Click MB2 to continue ...";
 constexpr const char* kProtocol = "END OF VELMOR / VERSION 10.0";
 
 const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row
-};
-
-bool read_png(const std::string& path, Picture& out) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.pixels.clear();
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    out.pixels.push_back((std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) |
-                         rgb[i + 2]);
-  return true;
-}
 
 bool eventually(const std::function<bool()>& done, int seconds = 30) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
