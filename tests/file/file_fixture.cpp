@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "lib/window/window_internal.h"
+#include "support/test_plot_sequence.h"
 
 Picture read_png(const std::string& path) {
   Picture p;
@@ -135,52 +136,15 @@ std::vector<std::string> entries(const std::string& dir) {
   return names;
 }
 
+// The test program's plot with a plain text in place of its title.
 void draw_test_plot() {
-  constexpr int kPoints = 100;
-  double x[kPoints], y[kPoints], y2[kPoints], y3[kPoints];
-  for (int i = 0; i < kPoints; ++i) {
-    x[i] = (i + 1) * 0.1;
-    y[i] = std::sin(x[i]);
-    y2[i] = std::cos(x[i]);
-    y3[i] = 0.3 * std::sin(x[i]) + 0.7 * std::cos(x[i]);
-  }
-  ax2grf();
-  hname(40);
-  name("Osa X", "X");
-  name("Osa Y", "Y");
-  winfnt("Tahoma");
-  ticks(5, "Y");
-  ticlen(30, 15);
-  axspos(300, 1800);
-  graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+  test_plot::axis_settings();
+  test_plot::axis_system();
   height(50);
   messag("Test plot", 900, 250);
-  hsymbl(24);
-  color("orange");
-  for (int i = 0; i < kPoints; ++i) rlsymb(3, x[i], y[i]);
-  setrgb(0.4, 0.8, 0.3);
-  curve(x, y2, kPoints);
-  color("magenta");
-  for (int i = 0; i + 1 < kPoints; ++i) rline(x[i], y3[i], x[i + 1], y3[i + 1]);
-
-  static char buf[3 * 21];
+  test_plot::data();
+  static char buf[test_plot::kLegendLines * test_plot::kLegendChars];
   std::memset(buf, ' ', sizeof buf);
-  legini(buf, 3, 21);
-  height(30);
-  linesp(2.5);
-  winfnt("Arial Narrow");
-  leglin(buf, "sin(x)", 1);
-  leglin(buf, "cos(x)", 2);
-  leglin(buf, "0.3*sin(x)+0.7*cos(x)", 3);
-  legtit("");
-  frmclr(256);
-  legpos(nxposn(10.1), nyposn(1.1));
-  color("orange");
-  legpat(-1, 5, 3, -1, -1, 1);
-  setrgb(0.4, 0.8, 0.3);
-  legpat(0, 5, -1, -1, -1, 2);
-  color("magenta");
-  legpat(0, 5, -1, -1, -1, 3);
-  color("white");
-  legend(buf, 3);
+  test_plot::legend_definition(buf, nxposn(10.1), nyposn(1.1));
+  legend(buf, test_plot::kLegendLines);
 }
