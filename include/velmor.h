@@ -2,10 +2,14 @@
  *
  * Plain entry points take their arguments by value. The entry points whose
  * names end in an underscore are for callers that pass every argument by
- * reference and append the lengths of text arguments as hidden 32-bit
- * integers after the ordinary arguments (the Fortran convention). */
+ * reference and append the lengths of text arguments as hidden size_t values
+ * after the ordinary arguments, in the order of the texts (the Fortran
+ * convention, as gfortran passes them). A hidden length above INT_MAX is no
+ * length a caller means and reads as an empty text. */
 #ifndef VELMOR_H
 #define VELMOR_H
+
+#include <stddef.h>
 
 #if defined(VELMOR_BUILDING_LIBRARY)
 #define VELMOR_API __attribute__((visibility("default")))
@@ -113,17 +117,17 @@ VELMOR_API int thrini(int n);
 VELMOR_API void thrfin(void);
 
 /* ---- by-reference entry points ---- */
-VELMOR_API void metafl_(const char* cdev, int len);
+VELMOR_API void metafl_(const char* cdev, size_t len);
 VELMOR_API void window_(const int* nx, const int* ny, const int* nw, const int* nh);
-VELMOR_API void scrmod_(const char* cmode, int len);
-VELMOR_API void x11mod_(const char* cmode, int len);
-VELMOR_API void setfil_(const char* cfil, int len);
+VELMOR_API void scrmod_(const char* cmode, size_t len);
+VELMOR_API void x11mod_(const char* cmode, size_t len);
+VELMOR_API void setfil_(const char* cfil, size_t len);
 VELMOR_API void velini_(void);
 VELMOR_API void velfin_(void);
 VELMOR_API void erase_(void);
 VELMOR_API void sendbf_(void);
 VELMOR_API void winupd_(void);
-VELMOR_API void color_(const char* cname, int len);
+VELMOR_API void color_(const char* cname, size_t len);
 VELMOR_API void setrgb_(const double* red, const double* green, const double* blue);
 VELMOR_API void hsymbl_(const int* nhsym);
 
@@ -139,7 +143,7 @@ VELMOR_API void dashm_(void);
 VELMOR_API void dotl_(void);
 VELMOR_API void dashl_(void);
 VELMOR_API void myline_(const int* nray, const int* n);
-VELMOR_API void setvlt_(const char* ctab, int len);
+VELMOR_API void setvlt_(const char* ctab, size_t len);
 VELMOR_API int intrgb_(const double* red, const double* green, const double* blue);
 VELMOR_API void symbol_(const int* nsym, const int* nx, const int* ny);
 VELMOR_API float getver_(void);
@@ -149,11 +153,11 @@ VELMOR_API void vellog_(void);
 /* by reference: texts and fonts */
 VELMOR_API void height_(const int* nheight);
 VELMOR_API void angle_(const int* ndeg);
-VELMOR_API void chacod_(const char* copt, int len);
+VELMOR_API void chacod_(const char* copt, size_t len);
 VELMOR_API void linesp_(const double* xfac);
-VELMOR_API void messag_(const char* ctext, const int* nx, const int* ny, int len);
-VELMOR_API void winfnt_(const char* cfont, int len);
-VELMOR_API void x11fnt_(const char* cfont, int len);
+VELMOR_API void messag_(const char* ctext, const int* nx, const int* ny, size_t len);
+VELMOR_API void winfnt_(const char* cfont, size_t len);
+VELMOR_API void x11fnt_(const char* cfont, size_t len);
 VELMOR_API void velalf_(void);
 VELMOR_API void complx_(void);
 
@@ -165,30 +169,31 @@ VELMOR_API void endgrf_(void);
 VELMOR_API void ax2grf_(void);
 VELMOR_API int nxposn_(const double* x);
 VELMOR_API int nyposn_(const double* y);
-VELMOR_API void ticks_(const int* n, const char* caxes, int len);
+VELMOR_API void ticks_(const int* n, const char* caxes, size_t len);
 VELMOR_API void ticlen_(const int* nmaj, const int* nmin);
-VELMOR_API void name_(const char* cname, const char* caxes, int len_name, int len_axes);
+VELMOR_API void name_(const char* cname, const char* caxes, size_t len_name, size_t len_axes);
 VELMOR_API void hname_(const int* nhname);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);
 VELMOR_API void rline_(const double* x1, const double* y1, const double* x2, const double* y2);
 VELMOR_API void rlsymb_(const int* nsym, const double* x, const double* y);
-VELMOR_API void titlin_(const char* cstr, const int* n, int len);
+VELMOR_API void titlin_(const char* cstr, const int* n, size_t len);
 VELMOR_API void htitle_(const int* nhchar);
 VELMOR_API void title_(void);
 
 /* by reference: legend */
-VELMOR_API void legini_(char* cbuf, const int* nlin, const int* nmax, int len);
-VELMOR_API void leglin_(char* cbuf, const char* cstr, const int* nlin, int len_buf, int len_str);
-VELMOR_API void legtit_(const char* ctitle, int len);
+VELMOR_API void legini_(char* cbuf, const int* nlin, const int* nmax, size_t len);
+VELMOR_API void leglin_(char* cbuf, const char* cstr, const int* nlin, size_t len_buf,
+                        size_t len_str);
+VELMOR_API void legtit_(const char* ctitle, size_t len);
 VELMOR_API void legpat_(const int* ityp, const int* ithk, const int* isym, const int* iclr,
                         const int* ipat, const int* ilin);
 VELMOR_API void legpos_(const int* nx, const int* ny);
 VELMOR_API void frmclr_(const int* nclr);
-VELMOR_API int nxlegn_(const char* cbuf, int len);
-VELMOR_API int nylegn_(const char* cbuf, int len);
-VELMOR_API void legend_(const char* cbuf, const int* ncor, int len);
+VELMOR_API int nxlegn_(const char* cbuf, size_t len);
+VELMOR_API int nylegn_(const char* cbuf, size_t len);
+VELMOR_API void legend_(const char* cbuf, const int* ncor, size_t len);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

@@ -14,7 +14,7 @@ constexpr int kPoints = 100;
 constexpr int kLegendStore = 256;
 
 // The length of a text as a by-reference caller passes it.
-int len(std::string_view text) { return static_cast<int>(text.size()); }
+std::size_t len(std::string_view text) { return text.size(); }
 
 // The title in ISO-8859-2: the accented letters are the bytes E1 and ED.
 constexpr std::string_view kTitle = "Test z\xE1" "kladn\xED" "ch procedur";

@@ -18,7 +18,7 @@ int nxposn_(const double* x) { return nxposn(ref_double(x)); }
 
 int nyposn_(const double* y) { return nyposn(ref_double(y)); }
 
-void ticks_(const int* n, const char* caxes, int len) {
+void ticks_(const int* n, const char* caxes, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, caxes, len, kKeywordMax);
   ticks(ref_int(n), key);
@@ -26,7 +26,7 @@ void ticks_(const int* n, const char* caxes, int len) {
 
 void ticlen_(const int* nmaj, const int* nmin) { ticlen(ref_int(nmaj), ref_int(nmin)); }
 
-void name_(const char* cname, const char* caxes, int len_name, int len_axes) {
+void name_(const char* cname, const char* caxes, std::size_t len_name, std::size_t len_axes) {
   char text[kLineMax + 1];
   char key[kKeywordMax + 1];
   qqwrcp(text, cname, len_name, kLineMax);

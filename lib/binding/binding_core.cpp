@@ -3,7 +3,7 @@
 #include "lib/core/velini.h"
 #include "velmor.h"
 
-void metafl_(const char* cdev, int len) {
+void metafl_(const char* cdev, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, cdev, len, kKeywordMax);
   metafl(key);
@@ -13,13 +13,13 @@ void window_(const int* nx, const int* ny, const int* nw, const int* nh) {
   window(ref_int(nx), ref_int(ny), ref_int(nw), ref_int(nh));
 }
 
-void scrmod_(const char* cmode, int len) {
+void scrmod_(const char* cmode, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, cmode, len, kKeywordMax);
   scrmod(key);
 }
 
-void x11mod_(const char* cmode, int len) {
+void x11mod_(const char* cmode, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, cmode, len, kKeywordMax);
   x11mod(key);

@@ -15,7 +15,7 @@ void rlsymb_(const int* nsym, const double* x, const double* y) {
   rlsymb(ref_int(nsym), ref_double(x), ref_double(y));
 }
 
-void titlin_(const char* cstr, const int* n, int len) {
+void titlin_(const char* cstr, const int* n, std::size_t len) {
   char line[kLineMax + 1];
   qqwrcp(line, cstr, len, kLineMax);
   titlin(line, ref_int(n));

@@ -2,7 +2,7 @@
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
-void color_(const char* cname, int len) {
+void color_(const char* cname, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, cname, len, kKeywordMax);
   color(key);
@@ -31,7 +31,7 @@ void dashl_(void) { dashl(); }
 // The pattern array is read in place, like every array of a by-reference caller.
 void myline_(const int* nray, const int* n) { myline(nray, ref_int(n)); }
 
-void setvlt_(const char* ctab, int len) {
+void setvlt_(const char* ctab, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, ctab, len, kKeywordMax);
   setvlt(key);

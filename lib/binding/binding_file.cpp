@@ -3,7 +3,7 @@
 #include "lib/core/core_state.h"
 #include "velmor.h"
 
-void setfil_(const char* cfil, int len) {
+void setfil_(const char* cfil, std::size_t len) {
   char name[kFileNameMax + 2];
   // One character more than a name may have, so that setfil sees an
   // over-long name as one and refuses it instead of cutting it.

@@ -4,17 +4,18 @@
 #include "lib/legend/legend.h"
 #include "velmor.h"
 
-void legini_(char* cbuf, const int* nlin, const int* nmax, int len) {
-  legend_start(cbuf, ref_int(nlin), ref_int(nmax), len);
+void legini_(char* cbuf, const int* nlin, const int* nmax, std::size_t len) {
+  legend_start(cbuf, ref_int(nlin), ref_int(nmax), ref_length(len));
 }
 
-void leglin_(char* cbuf, const char* cstr, const int* nlin, int len_buf, int len_str) {
+void leglin_(char* cbuf, const char* cstr, const int* nlin, std::size_t len_buf,
+             std::size_t len_str) {
   char line[kLineMax + 1];
   qqwrcp(line, cstr, len_str, kLineMax);
-  legend_line(cbuf, line, ref_int(nlin), len_buf);
+  legend_line(cbuf, line, ref_int(nlin), ref_length(len_buf));
 }
 
-void legtit_(const char* ctitle, int len) {
+void legtit_(const char* ctitle, std::size_t len) {
   char title[kNameMax + 1];
   qqwrcp(title, ctitle, len, kNameMax);
   legtit(title);
@@ -30,11 +31,11 @@ void legpos_(const int* nx, const int* ny) { legpos(ref_int(nx), ref_int(ny)); }
 
 void frmclr_(const int* nclr) { frmclr(ref_int(nclr)); }
 
-int nxlegn_(const char* cbuf, int len) { return legend_width(cbuf, len); }
+int nxlegn_(const char* cbuf, std::size_t len) { return legend_width(cbuf, ref_length(len)); }
 
 // The height does not read the buffer.
-int nylegn_(const char* cbuf, int) { return nylegn(cbuf); }
+int nylegn_(const char* cbuf, std::size_t) { return nylegn(cbuf); }
 
-void legend_(const char* cbuf, const int* ncor, int len) {
-  legend_draw(cbuf, ref_int(ncor), len);
+void legend_(const char* cbuf, const int* ncor, std::size_t len) {
+  legend_draw(cbuf, ref_int(ncor), ref_length(len));
 }

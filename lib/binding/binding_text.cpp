@@ -5,7 +5,7 @@
 void height_(const int* nheight) { height(ref_int(nheight)); }
 void angle_(const int* ndeg) { angle(ref_int(ndeg)); }
 
-void chacod_(const char* copt, int len) {
+void chacod_(const char* copt, std::size_t len) {
   char key[kKeywordMax + 1];
   qqwrcp(key, copt, len, kKeywordMax);
   chacod(key);
@@ -13,19 +13,19 @@ void chacod_(const char* copt, int len) {
 
 void linesp_(const double* xfac) { linesp(ref_double(xfac)); }
 
-void messag_(const char* ctext, const int* nx, const int* ny, int len) {
+void messag_(const char* ctext, const int* nx, const int* ny, std::size_t len) {
   char text[kLineMax + 1];
   qqwrcp(text, ctext, len, kLineMax);
   messag(text, ref_int(nx), ref_int(ny));
 }
 
-void winfnt_(const char* cfont, int len) {
+void winfnt_(const char* cfont, std::size_t len) {
   char name[kNameMax + 1];
   qqwrcp(name, cfont, len, kNameMax);
   winfnt(name);
 }
 
-void x11fnt_(const char* cfont, int len) {
+void x11fnt_(const char* cfont, std::size_t len) {
   char name[kNameMax + 1];
   qqwrcp(name, cfont, len, kNameMax);
   x11fnt(name);

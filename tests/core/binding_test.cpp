@@ -1,6 +1,8 @@
 // Texts and numbers handed over by reference.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -14,13 +16,21 @@
 TEST(Binding, TextCopies) {
   const struct {
     const char* text;
-    int length;
+    std::size_t length;
     int maximum;
     const char* copy;
   } cases[] = {
       {"nostore", 7, 4, "nost"}, {"xwin", 4, 4, "xwin"}, {"ab  ", 4, 4, "ab  "},
-      {"abc", 0, 4, ""},         {"abc", -3, 4, ""},     {nullptr, 5, 4, ""},
-      {"title", 5, 80, "title"}, {"x", 1, 0, ""},
+      {"abc", 0, 4, ""},         {nullptr, 5, 4, ""},    {"title", 5, 80, "title"},
+      {"x", 1, 0, ""},
+      // Lengths no caller means: a negative one widened to 64 bits, one
+      // widened from 32 bits, the first above INT_MAX and the largest; the
+      // largest sane one is cut at the maximum.
+      {"abc", static_cast<std::size_t>(-3), 4, ""},
+      {"abc", UINT32_MAX, 4, ""},
+      {"abc", std::size_t{INT_MAX} + 1, 4, ""},
+      {"abc", SIZE_MAX, 4, ""},
+      {"nostore", INT_MAX, 4, "nost"},
   };
   for (const auto& c : cases) {
     char buf[140];
@@ -60,7 +70,7 @@ TEST(Binding, EmptyAndMissingArguments) {
   MsgCapture out;
   s->core.msg_stream = out.stream();
   scrmod_("reverse", 0);
-  scrmod_("reverse", -1);
+  scrmod_("reverse", SIZE_MAX);
   metafl_(nullptr, 4);
   window_(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(s->core.scrmod, 4);

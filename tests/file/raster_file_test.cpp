@@ -217,7 +217,7 @@ TEST_F(FileTest, SetfilChecksItsLevelAndName) {
   setfil("");
   setfil(std::string(300, 'a').c_str());
   const std::string padded = path("named.ppm") + "   ";
-  setfil_(padded.c_str(), static_cast<int>(padded.size()));
+  setfil_(padded.c_str(), padded.size());
   EXPECT_EQ(GetCapturedStdout(),
             " <<<< Warning  37: Incorrect filename in setfil!   ()\n"
             " <<<< Warning  37: Incorrect filename in setfil!   (" + std::string(300, 'a') + ")\n");

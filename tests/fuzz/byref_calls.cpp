@@ -1,6 +1,7 @@
 // Every by-reference entry point with arguments read from the input. Texts
 // come as the by-reference caller passes them: exactly as many bytes as the
 // hidden length says, with no terminator, in a buffer of that size.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,19 +12,23 @@
 namespace {
 
 // A text of exactly its hidden length; the length may also claim less than
-// the bytes there are, or be negative.
+// the bytes there are, or be a negative 32- or 64-bit integer as a caller
+// of the wrong convention passes it.
 struct RefText {
   std::unique_ptr<char[]> bytes;
-  int length = 0;
+  std::size_t size = 0;
+  std::size_t length = 0;
 
   explicit RefText(FuzzInput& in) {
     const std::string t = in.text();
-    length = static_cast<int>(t.size());
-    bytes = std::make_unique<char[]>(t.size() > 0 ? t.size() : 1);
-    t.copy(bytes.get(), t.size());
+    size = t.size();
+    length = size;
+    bytes = std::make_unique<char[]>(size > 0 ? size : 1);
+    t.copy(bytes.get(), size);
     const std::size_t how = in.choice(16);
-    if (how == 0) length = -1;
-    if (how == 1 && length > 0) length /= 2;
+    if (how == 0) length = static_cast<std::size_t>(-1);
+    if (how == 1) length /= 2;
+    if (how == 2) length = UINT32_MAX;
   }
 };
 
@@ -38,7 +43,7 @@ struct Ref {
 Ref<int> ref_int(FuzzInput& in) { return Ref<int>(in.integer()); }
 Ref<double> ref_real(FuzzInput& in) { return Ref<double>(in.real()); }
 
-void call_text(FuzzInput& in, void (*f)(const char*, int)) {
+void call_text(FuzzInput& in, void (*f)(const char*, std::size_t)) {
   RefText t(in);
   f(t.bytes.get(), t.length);
 }
@@ -46,7 +51,7 @@ void call_text(FuzzInput& in, void (*f)(const char*, int)) {
 // File names stay inside the fuzz run's scratch directory.
 void call_setfil(FuzzInput& in) {
   RefText t(in);
-  for (int i = 0; i < t.length; ++i) {
+  for (std::size_t i = 0; i < t.size; ++i) {
     if (t.bytes[i] == '/') t.bytes[i] = '_';
   }
   setfil_(t.bytes.get(), t.length);
@@ -55,11 +60,11 @@ void call_setfil(FuzzInput& in) {
 // The caller's legend buffer of one input, of a size the input chooses once;
 // its hidden length is always its true size.
 std::unique_ptr<char[]> g_legend;
-int g_legend_length = 0;
+std::size_t g_legend_length = 0;
 
 char* legend_buffer(FuzzInput& in) {
   if (!g_legend) {
-    static constexpr int kSizes[] = {0, 1, 10, 79, 80, 100, 160, 400, 2399, 2400};
+    static constexpr std::size_t kSizes[] = {0, 1, 10, 79, 80, 100, 160, 400, 2399, 2400};
     g_legend_length = kSizes[in.choice(std::size(kSizes))];
     g_legend = std::make_unique<char[]>(g_legend_length > 0 ? g_legend_length : 1);
   }

@@ -23,7 +23,7 @@ TEST_F(TextWindowTest, ByReferenceTextsAreCutToTheirLengthAndBuffer) {
 
   // A font name of 100 characters arrives as 80, of which 79 are kept.
   const std::string name = "Arial" + std::string(95, 'x');
-  winfnt_(name.c_str(), static_cast<int>(name.size()));
+  winfnt_(name.c_str(), name.size());
   ASSERT_EQ(s->text.font_kind, kFontWindow) << msgs.text();
   EXPECT_EQ(std::string(s->text.win_font_name), name.substr(0, 79));
   EXPECT_STREQ(font()->request.lfFaceName, "Arial");
