@@ -1,6 +1,6 @@
 // By-reference entry points of initialisation, termination, device and page.
 #include "lib/binding/qqwrcp.h"
-#include "lib/core/velini.h"
+#include "lib/run/run.h"
 #include "velmor.h"
 
 void metafl_(const char* cdev, std::size_t len) {

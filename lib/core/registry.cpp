@@ -12,8 +12,6 @@
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
-#include "lib/file/file_device.h"
-#include "lib/window/window.h"
 #include "platform/win.h"
 
 using velmor::win::DWORD;
@@ -31,6 +29,13 @@ velmor::win::DWORD slot_owner_index = velmor::win::FLS_OUT_OF_INDEXES;
 
 namespace {
 
+using ReleaseRoutine = void (*)(VelState*);
+std::atomic<ReleaseRoutine> release_routines[2]{nullptr, nullptr};
+
+void release_part(RecordPart part, VelState* s) {
+  if (ReleaseRoutine release = release_routines[static_cast<int>(part)].load()) release(s);
+}
+
 // Ends the process after a failure the library cannot continue from.
 [[noreturn]] void qqfatal(const char* message) {
   std::printf("%s\n", message);
@@ -44,11 +49,11 @@ VelState* new_record() {
   return s;
 }
 
-// A record goes with the window device's records hanging off it.
+// A record goes with the plot file and the windows hanging off it.
 void delete_record(VelState* s) {
   if (s == nullptr) return;
-  qqfdrop(s);
-  qqwfree(s);
+  release_part(RecordPart::plot_file, s);
+  release_part(RecordPart::windows, s);
   delete s;
 }
 
@@ -111,7 +116,7 @@ void free_own() {
   }
   // The windows close while the record can still be found: their window
   // procedure looks it up.
-  if (VelState* s = qqgglb()) qqwfree(s);
+  if (VelState* s = qqgglb()) release_part(RecordPart::windows, s);
   velmor::win::EnterCriticalSection(&hSection);
   const int slot = own_slot();
   if (slot >= 0) {
@@ -219,6 +224,10 @@ VelState* qqsglb(int mode, int* status) {
     default:
       return nullptr;
   }
+}
+
+void qqsrls(RecordPart part, void (*release)(VelState* s)) {
+  release_routines[static_cast<int>(part)].store(release);
 }
 
 int jqqthr() { return ithrini.load() == 1 ? 1 : 0; }

@@ -16,3 +16,12 @@ int jqqthr();
 
 // 0 enters the library lock, 1 leaves it; nothing while the registry is off.
 void qqmutex(int leave);
+
+// What a subsystem above the core hangs off a record (a plot file being
+// written, the windows) is given back by a routine the subsystem registers
+// when it first hangs something there. Freeing a record calls the plot
+// file's routine first, then the windows'; a thread's windows are also closed
+// before its record leaves the registry, since their window procedure looks
+// the record up.
+enum class RecordPart { plot_file = 0, windows = 1 };
+void qqsrls(RecordPart part, void (*release)(VelState* s));

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <utility>
 
+#include "lib/core/devices.h"
 #include "lib/core/errmes.h"
+#include "lib/core/page_scale.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
-#include "lib/core/velini.h"
 #include "lib/file/output_file.h"
 #include "lib/file/raster_writers.h"
 #include "lib/file/vector_page.h"
@@ -144,6 +145,7 @@ void veli02(VelState* s) {
     return;
   }
   s->file.writing = 1;
+  qqsrls(RecordPart::plot_file, qqfdrop);
   if (!(f->vector() ? open_vector(s) : open_raster(s))) fail_open(s, kNoMemory);
 }
 

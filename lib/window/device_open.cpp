@@ -42,6 +42,7 @@ WindowGlobals* qqwrecords(VelState* s) {
     g = static_cast<WindowGlobals*>(qqwcalloc(1, sizeof(WindowGlobals)));
     if (g == nullptr) fail_no_memory();
     s->window.win_state = g;
+    qqsrls(RecordPart::windows, qqwfree);
   }
   if (g->data == nullptr) {
     auto* d = static_cast<WindowData*>(qqwcalloc(1, sizeof(WindowData)));

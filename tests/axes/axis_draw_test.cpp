@@ -13,7 +13,7 @@
 
 #include "draw/pipeline_pen_log.h"
 #include "lib/axes/axes.h"
-#include "lib/core/velini.h"
+#include "lib/run/run.h"
 #include "support/msg_capture.h"
 #include "velmor.h"
 

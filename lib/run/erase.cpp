@@ -1,10 +1,10 @@
 // Clearing the page of the open device.
 #include "lib/core/level.h"
 #include "lib/core/state.h"
-#include "lib/core/velini.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
 #include "lib/file/vector_device.h"
+#include "lib/run/run.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 

@@ -5,10 +5,11 @@
 
 #include "lib/core/convert.h"
 #include "lib/core/level.h"
+#include "lib/core/page_scale.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
-#include "lib/core/velini.h"
 #include "lib/file/file_device.h"
+#include "lib/run/run.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -57,16 +58,6 @@ void defvar(VelState* s) {
   a.axis_len[1] = jqqrnd(2.0 * (c.nypage + 1) / 3.0);
   a.axis_pos_x = (c.nxpage - a.axis_len[0]) / 2;
   a.axis_pos_y = c.nypage - 300;
-}
-
-double page_scale(const CoreState& c, int w, int h, int page_w, int page_h) {
-  double scale = std::min((w - 1) / static_cast<double>(page_w),
-                          (h - 1) / static_cast<double>(page_h));
-  if (c.no_scale_limit != 1) {
-    const int p = page_w > page_h ? w : h;
-    scale = std::min(scale, (p - 1) * c.page_scale_limit * c.scale_factor / 2969.0);
-  }
-  return scale;
 }
 
 void veli01(VelState* s) {

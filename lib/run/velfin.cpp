@@ -8,9 +8,9 @@
 #include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
-#include "lib/core/velini.h"
 #include "lib/draw/line.h"
 #include "lib/file/file_device.h"
+#include "lib/run/run.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 

@@ -1,4 +1,5 @@
-// Steps of initialisation and termination.
+// The steps of a plot's run from velini to velfin. These routines call the
+// devices and the subsystems, so they sit above all of them.
 #pragma once
 
 #include "lib/core/core_state.h"
@@ -8,9 +9,6 @@ struct VelState;
 
 void defvar(VelState* s);
 void veli01(VelState* s);
-// Pixels per plot unit for a usable surface of w x h pixels showing a page
-// of page_w x page_h plot units.
-double page_scale(const CoreState& c, int w, int h, int page_w, int page_h);
 void resall(VelState* s);
 void dprcol(VelState* s, int mode);
 

@@ -7,7 +7,7 @@
 
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
-#include "lib/core/velini.h"
+#include "lib/run/run.h"
 #include "platform/win.h"
 #include "velmor.h"
 
