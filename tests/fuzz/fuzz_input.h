@@ -59,7 +59,7 @@ class FuzzInput {
   // when handed to a routine that takes a terminated text.
   std::string text() {
     static const char* const kWords[] = {
-        "xwin", "cons", "png", "pdf", "reverse", "nostore", "store", "auto", "red", "blue",
+        "xwin", "cons", "png", "pdf", "ppm", "bmp", "tiff", "gif", "svg", "eps", "ps", "reverse", "nostore", "store", "auto", "red", "blue",
         "orange", "magenta", "fore", "back", "rainbo", "grey", "vga", "small", "temp", "spec",
         "stan", "iso2", "utf8", "iso7", "koi8", "iso5", "Tahoma", "Cambria", "Arial Narrow",
         "Courier New Bold Italic", "X", "Y", "XY", "ALL", "0.3*sin(x)+0.7*cos(x)",

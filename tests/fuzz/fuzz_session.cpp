@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "velmor.h"
@@ -39,8 +40,9 @@ void fuzz_session_start() {
   if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
   if (mkdtemp(g_scratch) == nullptr || chdir(g_scratch) != 0) std::abort();
   std::atexit(remove_scratch);
-  int status = 0;
-  VelState* const s = qqsglb(0, &status);  // creates the calling thread's record
+  // The record as a program's first call leaves it: created, with the values
+  // of its first use (the page, the scale factor, the message units).
+  VelState* const s = jqqlev(0, 0, "FUZZ");
   if (s == nullptr) std::abort();
   std::memcpy(&g_fresh, s, sizeof g_fresh);
 }

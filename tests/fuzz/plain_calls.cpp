@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "fuzz_calls.h"
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
 #include "velmor.h"
 
 int fuzz_count(FuzzInput& in) {
@@ -19,9 +21,24 @@ T* array_or_null(std::vector<T>& v, FuzzInput& in) {
   return in.choice(16) == 0 ? nullptr : v.data();
 }
 
-// The caller's legend buffer: room for the largest legend, 30 entries of 80
-// characters, as a caller of the plain entry points must provide.
-char g_legend[30 * 80 + 1];
+// The caller's legend buffer: exactly the nlin x nmax bytes of the legend
+// that legini accepted, so that a read past its end is caught. Before any
+// legini it is a single byte.
+std::vector<char> g_legend(1);
+
+// legini with a buffer of the size the call asks for; a refused call keeps
+// the buffer of the legend that stands.
+void call_legini(FuzzInput& in) {
+  const int nlin = in.integer(), nmax = in.integer();
+  const bool plausible = nlin > 0 && nmax > 0 && nlin <= 100 && nmax <= 100;
+  std::vector<char> fresh(plausible ? static_cast<std::size_t>(nlin) * nmax : 1);
+  legini(fresh.data(), nlin, nmax);
+  const VelState* s = qqgglb();
+  if (s == nullptr) return;
+  const std::size_t accepted =
+      static_cast<std::size_t>(s->legend.legend_nlin) * s->legend.legend_nmax;
+  if (plausible && accepted == fresh.size()) g_legend.swap(fresh);
+}
 
 void call_curve(FuzzInput& in) {
   const int n = fuzz_count(in);
@@ -163,15 +180,11 @@ const FuzzCall kPlainCalls[] = {
      }},
     {"htitle", [](FuzzInput& in) { htitle(in.integer()); }},
     {"title", [](FuzzInput&) { title(); }},
-    {"legini",
-     [](FuzzInput& in) {
-       const int nlin = in.integer(), nmax = in.integer();
-       legini(g_legend, nlin, nmax);
-     }},
+    {"legini", call_legini},
     {"leglin",
      [](FuzzInput& in) {
        const std::string text = in.text();
-       leglin(g_legend, text.c_str(), in.integer());
+       leglin(g_legend.data(), text.c_str(), in.integer());
      }},
     {"legtit", [](FuzzInput& in) { legtit(in.text().c_str()); }},
     {"legpat",
@@ -186,13 +199,13 @@ const FuzzCall kPlainCalls[] = {
        legpos(x, y);
      }},
     {"frmclr", [](FuzzInput& in) { frmclr(in.integer()); }},
-    {"nxlegn", [](FuzzInput&) { (void)nxlegn(g_legend); }},
-    {"nylegn", [](FuzzInput&) { (void)nylegn(g_legend); }},
-    {"legend", [](FuzzInput& in) { legend(g_legend, in.integer()); }},
+    {"nxlegn", [](FuzzInput&) { (void)nxlegn(g_legend.data()); }},
+    {"nylegn", [](FuzzInput&) { (void)nylegn(g_legend.data()); }},
+    {"legend", [](FuzzInput& in) { legend(g_legend.data(), in.integer()); }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };
 
 const std::size_t kPlainCallCount = std::size(kPlainCalls);
 
-void fuzz_plain_reset() { std::memset(g_legend, 0, sizeof g_legend); }
+void fuzz_plain_reset() { g_legend.assign(1, 0); }
