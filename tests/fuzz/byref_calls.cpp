@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "fuzz_calls.h"
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
 #include "velmor.h"
 
 namespace {
 
-// A text of exactly its hidden length; the length may also claim less than
-// the bytes there are, or be a negative 32- or 64-bit integer as a caller
-// of the wrong convention passes it.
+// A text as a by-reference caller passes it, in a buffer of exactly its
+// hidden length with no terminator: as it stands, padded with blanks to the
+// declared length of a Fortran variable, or padded with zero bytes as a C
+// caller's fixed array is. The length may also claim less than the bytes
+// there are, or be a negative 32- or 64-bit integer as a caller of the wrong
+// convention passes it.
 struct RefText {
   std::unique_ptr<char[]> bytes;
   std::size_t size = 0;
@@ -21,11 +26,13 @@ struct RefText {
 
   explicit RefText(FuzzInput& in) {
     const std::string t = in.text();
-    size = t.size();
+    const std::size_t how = in.choice(16);
+    const std::size_t padding = (how == 3 || how == 4) ? 1 + in.choice(80) : 0;
+    size = t.size() + padding;
     length = size;
     bytes = std::make_unique<char[]>(size > 0 ? size : 1);
-    t.copy(bytes.get(), size);
-    const std::size_t how = in.choice(16);
+    t.copy(bytes.get(), t.size());
+    for (std::size_t i = t.size(); i < size; ++i) bytes[i] = how == 3 ? ' ' : '\0';
     if (how == 0) length = static_cast<std::size_t>(-1);
     if (how == 1) length /= 2;
     if (how == 2) length = UINT32_MAX;
@@ -57,27 +64,45 @@ void call_setfil(FuzzInput& in) {
   setfil_(t.bytes.get(), t.length);
 }
 
-// The caller's legend buffer of one input, of a size the input chooses once;
-// its hidden length is always its true size.
-std::unique_ptr<char[]> g_legend;
-std::size_t g_legend_length = 0;
+// The caller's legend buffer: nlin x nmax bytes of the legend that legini_
+// accepted, or more, as a Fortran program declares it: one text long enough
+// (hidden length its size) or an array of nlin texts of nmax characters
+// (hidden length nmax). Before any legini_ it is a single byte.
+std::unique_ptr<char[]> g_legend = std::make_unique<char[]>(1);
+std::size_t g_legend_length = 1;
 
-char* legend_buffer(FuzzInput& in) {
-  if (!g_legend) {
-    static constexpr std::size_t kSizes[] = {0, 1, 10, 79, 80, 100, 160, 400, 2399, 2400};
-    g_legend_length = kSizes[in.choice(std::size(kSizes))];
-    g_legend = std::make_unique<char[]>(g_legend_length > 0 ? g_legend_length : 1);
+void call_legini(FuzzInput& in) {
+  auto nlin = ref_int(in), nmax = ref_int(in);
+  const int lines = *nlin.get(), chars = *nmax.get();
+  const bool plausible = lines > 0 && chars > 0 && lines <= 100 && chars <= 100;
+  const std::size_t needed = plausible ? static_cast<std::size_t>(lines) * chars : 1;
+  const std::size_t form = in.choice(3);
+  const std::size_t size = needed + (form == 2 ? in.choice(100) : 0);
+  const std::size_t length = form == 1 && plausible ? static_cast<std::size_t>(chars) : size;
+  std::unique_ptr<char[]> fresh = std::make_unique<char[]>(size);
+  legini_(fresh.get(), nlin.get(), nmax.get(), length);
+  const VelState* s = qqgglb();
+  if (s == nullptr || !plausible) return;
+  if (s->legend.legend_nlin == lines && s->legend.legend_nmax == chars) {
+    g_legend = std::move(fresh);
+    g_legend_length = length;
   }
-  return g_legend.get();
+}
+
+// An array of exactly max(n, 0) elements read from the input: a read past
+// its end is caught.
+template <class T>
+std::unique_ptr<T[]> exact_array(FuzzInput& in, int n, T (FuzzInput::*read)()) {
+  const std::size_t size = n > 0 ? static_cast<std::size_t>(n) : 0;
+  std::unique_ptr<T[]> a(new T[size]);
+  for (std::size_t i = 0; i < size; ++i) a[i] = (in.*read)();
+  return a;
 }
 
 void call_curve(FuzzInput& in) {
   const int n = fuzz_count(in);
-  const std::size_t size = n > 0 ? n : 0;
-  std::unique_ptr<double[]> x = std::make_unique<double[]>(size + 1);
-  std::unique_ptr<double[]> y = std::make_unique<double[]>(size + 1);
-  for (std::size_t i = 0; i < size; ++i) x[i] = in.real();
-  for (std::size_t i = 0; i < size; ++i) y[i] = in.real();
+  std::unique_ptr<double[]> x = exact_array(in, n, &FuzzInput::real);
+  std::unique_ptr<double[]> y = exact_array(in, n, &FuzzInput::real);
   Ref<int> count(n);
   curve_(x.get(), y.get(), count.get());
 }
@@ -91,8 +116,8 @@ void call_graf(FuzzInput& in) {
 }  // namespace
 
 void fuzz_byref_reset() {
-  g_legend.reset();
-  g_legend_length = 0;
+  g_legend = std::make_unique<char[]>(1);
+  g_legend_length = 1;
 }
 
 const FuzzCall kByReferenceCalls[] = {
@@ -142,9 +167,7 @@ const FuzzCall kByReferenceCalls[] = {
     {"myline_",
      [](FuzzInput& in) {
        const int n = fuzz_count(in);
-       const std::size_t size = n > 0 ? n : 0;
-       std::unique_ptr<int[]> pattern = std::make_unique<int[]>(size + 1);
-       for (std::size_t i = 0; i < size; ++i) pattern[i] = in.integer();
+       std::unique_ptr<int[]> pattern = exact_array(in, n, &FuzzInput::integer);
        Ref<int> count(n);
        myline_(pattern.get(), count.get());
      }},
@@ -251,15 +274,10 @@ const FuzzCall kByReferenceCalls[] = {
        htitle_(n.get());
      }},
     {"title_", [](FuzzInput&) { title_(); }},
-    {"legini_",
-     [](FuzzInput& in) {
-       char* buffer = legend_buffer(in);
-       auto nlin = ref_int(in), nmax = ref_int(in);
-       legini_(buffer, nlin.get(), nmax.get(), g_legend_length);
-     }},
+    {"legini_", call_legini},
     {"leglin_",
      [](FuzzInput& in) {
-       char* buffer = legend_buffer(in);
+       char* buffer = g_legend.get();
        RefText t(in);
        auto k = ref_int(in);
        leglin_(buffer, t.bytes.get(), k.get(), g_legend_length, t.length);
@@ -281,19 +299,11 @@ const FuzzCall kByReferenceCalls[] = {
        auto n = ref_int(in);
        frmclr_(n.get());
      }},
-    {"nxlegn_",
-     [](FuzzInput& in) {
-       char* buffer = legend_buffer(in);
-       (void)nxlegn_(buffer, g_legend_length);
-     }},
-    {"nylegn_",
-     [](FuzzInput& in) {
-       char* buffer = legend_buffer(in);
-       (void)nylegn_(buffer, g_legend_length);
-     }},
+    {"nxlegn_", [](FuzzInput&) { (void)nxlegn_(g_legend.get(), g_legend_length); }},
+    {"nylegn_", [](FuzzInput&) { (void)nylegn_(g_legend.get(), g_legend_length); }},
     {"legend_",
      [](FuzzInput& in) {
-       char* buffer = legend_buffer(in);
+       char* buffer = g_legend.get();
        auto n = ref_int(in);
        legend_(buffer, n.get(), g_legend_length);
      }},
