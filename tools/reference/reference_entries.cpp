@@ -70,7 +70,7 @@ struct Reader {
 };
 
 bool valid_levels(const std::string& levels) {
-  static const std::regex shape(R"(any|[0-3](, [0-3])*)");
+  static const std::regex shape(R"((any|[0-3](, [0-3])*)( \([^()]+\))?)");
   return std::regex_match(levels, shape);
 }
 
@@ -87,7 +87,7 @@ void read_level_line(Reader& r, Entry& entry) {
   entry.levels = text.substr(7, default_at - 7);
   entry.default_text = trim(text.substr(default_at + 11, warnings_at - default_at - 11));
   const std::string warnings = text.substr(warnings_at + 11, text.size() - warnings_at - 12);
-  if (!valid_levels(entry.levels)) r.fail("levels must be \"any\" or a list of 0 to 3");
+  if (!valid_levels(entry.levels)) r.fail("levels must be \"any\" or a list of 0 to 3, with a note in parentheses or none");
   if (entry.default_text.empty()) r.fail("the default of " + entry.name + " is empty");
   if (warnings == "none") return;
   for (const std::string& number : split_list(warnings)) {

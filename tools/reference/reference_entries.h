@@ -16,7 +16,8 @@
 //   | copt | ... |                                    ("xa, xe")
 //
 //   Level: 1, 2, 3. Default: ... Warnings: 2, 13.   <- one paragraph; Level is
-//                                                      "any" or levels 0 to 3,
+//                                                      "any" or levels 0 to 3 and
+//                                                      perhaps a note in (...),
 //                                                      Warnings "none" or numbers
 //   Free paragraphs, lists, tables and indented code (an example) up to the
 //   next "## " heading.
