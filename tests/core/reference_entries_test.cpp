@@ -58,11 +58,9 @@ std::set<std::string> defining_folders(const std::string& routine) {
 // Routines whose entries are being written; the list only shrinks, and a
 // routine added to the header is never put on it.
 const std::set<std::string> kEntriesToCome = {
-    "angle",  "ax2grf", "axspos", "chacod", "complx", "curve",  "endgrf", "frmclr", "graf",
-    "height", "hname",  "htitle", "legend", "legini", "leglin", "legpat", "legpos", "legtit",
-    "linesp", "messag", "name",   "nxlegn", "nxposn", "nylegn", "nyposn", "rline",  "rlsymb",
-    "sendbf", "setfil", "ticks",  "ticlen", "title",  "titlin", "velalf", "winfnt", "winupd",
-    "x11fnt"};
+    "angle", "chacod", "complx", "frmclr", "height", "legend", "legini", "leglin", "legpat",
+    "legpos", "legtit", "linesp", "messag", "nxlegn", "nylegn", "sendbf", "setfil", "velalf",
+    "winfnt", "winupd", "x11fnt"};
 
 }  // namespace
 
