@@ -64,6 +64,9 @@ class Display {
 
   // Appends the input that has arrived, without waiting.
   virtual void fetch_events(std::vector<DisplayEvent>& events) = 0;
+  // Appends all input sent before the call, after a round trip to the
+  // server where there is one.
+  virtual void fetch_all_events(std::vector<DisplayEvent>& events) { fetch_events(events); }
   // Whether input can ever arrive (false: a wait would last for ever).
   virtual bool can_deliver_input() const = 0;
   // Waits up to timeout_ms for input to arrive; called without the lock.

@@ -254,6 +254,14 @@ class X11Display final : public Display {
     }
   }
 
+  void fetch_all_events(std::vector<DisplayEvent>& events) override {
+    {
+      const PipeSignalGuard pipe_guard;
+      XSync(dpy_, False);
+    }
+    fetch_events(events);
+  }
+
   bool can_deliver_input() const override { return true; }
 
   void wait_for_input(int timeout_ms) override {

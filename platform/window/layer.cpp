@@ -243,6 +243,13 @@ void pump_display_locked(LayerState& st) {
   for (const DisplayEvent& event : events) handle_event_locked(st, event);
 }
 
+void pump_all_of_display_locked(LayerState& st) {
+  flush_puts_locked(st);
+  std::vector<DisplayEvent> events;
+  display_locked(st).fetch_all_events(events);
+  for (const DisplayEvent& event : events) handle_event_locked(st, event);
+}
+
 void forget_window_locked(LayerState& st, WindowPtr window) {
   HWND hwnd = window->handle;
   if (st.display) st.display->close_window(hwnd);

@@ -105,6 +105,9 @@ MSG make_message(const WindowObject* window, UINT message, WPARAM wparam, LPARAM
 // Turns display input into messages of the window's thread.
 void handle_event_locked(LayerState& st, const DisplayEvent& event);
 void pump_display_locked(LayerState& st);
+// The same for everything the display has sent up to now, input that is
+// still on its way from the server included.
+void pump_all_of_display_locked(LayerState& st);
 // Shows the area of the window's surface on the display.
 void show_area_locked(LayerState& st, WindowObject& window, RECT area);
 // Adds the area to what the window's next batch flush shows.

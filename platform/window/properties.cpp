@@ -124,6 +124,10 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
     if (!w) return -1;
     const UINT previous = w->close_state;
     const UINT state = flags & (MF_GRAYED | MF_DISABLED);
+    // Close requests that came while Close was greyed are dropped, also the
+    // ones the display still holds: it is read before Close is enabled.
+    if ((previous & (MF_GRAYED | MF_DISABLED)) && state == MF_ENABLED)
+      pump_all_of_display_locked(st);
     // A window whose display window was destroyed closes once it may.
     if (w->display_lost && (previous & (MF_GRAYED | MF_DISABLED)) && state == MF_ENABLED)
       post_locked(st, w->thread, make_message(w.get(), WM_CLOSE, 0, 0));

@@ -1,9 +1,11 @@
 // The window device in a real X11 window: what a program draws in no-store
 // mode is on the screen while it works, also under a window manager that maps
-// windows late, and a window destroyed by another client ends the wait.
+// windows late; a window destroyed by another client ends the wait, and a
+// close request sent while the program draws is not acted on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -129,6 +131,43 @@ TEST_F(X11Window, AWindowDestroyedByAnotherClientEndsTheWait) {
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(errors.find("X error"), std::string::npos) << errors;
   XCloseDisplay(probe);
+}
+
+// What a window manager's close button sends (WM_DELETE_WINDOW) while the
+// title says "Working" reaches a greyed Close: the final wait still waits,
+// and only the right button ends it.
+TEST_F(X11Window, ACloseRequestWhileDrawingIsDroppedAndTheWaitStillWaits) {
+  if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
+  VelState* s = open_and_draw();
+  ::Display* probe = XOpenDisplay(server->display().c_str());
+  ASSERT_NE(probe, nullptr);
+  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  ASSERT_NE(w, 0u);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(probe, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(probe, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(probe, w, False, NoEventMask, &e);
+  XSync(probe, False);
+  XCloseDisplay(probe);
+  qqwdrw(s, 10, 140, 3);
+  qqwdrw(s, 100, 140, 2);
+  qqwdrw(s, 0, 0, kPenFlush);
+
+  std::atomic<bool> clicked{false};
+  std::thread user([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    clicked = true;
+    server->run("xdotool mousemove --window " + std::to_string(w) + " 100 75 click 3");
+  });
+  velfin();
+  const bool waited = clicked;
+  user.join();
+  EXPECT_TRUE(waited) << "the wait ended before the right button";
+  EXPECT_EQ(s->window.win_state->data->hwnd, nullptr);
 }
 
 }  // namespace
