@@ -14,8 +14,9 @@ inline constexpr int kTempNameMax = kFileNameMax + 32;
 struct FileState {
   char setfil_name[kFileNameMax + 1];
   std::uint8_t setfil_called;
-  // The plot file of the current plot is written to temp_name beside its
-  // target (core.plot_file_name) and renamed over it by velfin.
+  // The plot file of the current plot is written to a file without a name,
+  // or where there is none to temp_name beside its target
+  // (core.plot_file_name), and put under the target's name by velfin.
   char temp_name[kTempNameMax + 1];
   std::uint8_t writing;
   VectorPage* vector;  // the cairo page of a vector file, else null

@@ -2,23 +2,52 @@
 #include "lib/file/output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int kAttempts = 100;
+constexpr char kTempMark[] = ".unfinished-";
+constexpr std::size_t kSuffixDigits = 6;
 
-// A target that exists must be something a file can replace.
+enum class Target { Missing, Regular, Link, Other };
+
+Target target_kind(const char* target, struct stat* st) {
+  if (lstat(target, st) != 0) return errno == ENOENT ? Target::Missing : Target::Other;
+  if (S_ISREG(st->st_mode)) return Target::Regular;
+  if (S_ISLNK(st->st_mode)) return Target::Link;
+  return Target::Other;
+}
+
+// A plot file replaces a regular file, or a symbolic link itself (never what
+// it points to); a directory, a FIFO, a socket or a device stays untouched.
 bool replaceable(const char* target) {
   struct stat st {};
-  if (lstat(target, &st) != 0) return errno == ENOENT;
-  return !S_ISDIR(st.st_mode);
+  return target_kind(target, &st) != Target::Other;
+}
+
+// A file that replaces a regular file gets its permission bits.
+bool take_permissions(int fd, const char* target) {
+  struct stat st {};
+  switch (target_kind(target, &st)) {
+    case Target::Regular:
+      return fchmod(fd, st.st_mode & 0777) == 0;
+    case Target::Missing:
+    case Target::Link:
+      return true;
+    case Target::Other:
+      return false;
+  }
+  return false;
 }
 
 std::uint64_t next_suffix() {
@@ -28,32 +57,131 @@ std::uint64_t next_suffix() {
          (static_cast<std::uint64_t>(getpid()) << 20) + ++counter;
 }
 
+std::size_t last_component_at(const char* target) {
+  const char* slash = std::strrchr(target, '/');
+  return slash != nullptr ? static_cast<std::size_t>(slash - target) + 1 : 0;
+}
+
+// The directory of the target, "." for a name without one.
+bool directory_of(const char* target, char* out, std::size_t size) {
+  const std::size_t at = last_component_at(target);
+  const int n = at == 0 ? std::snprintf(out, size, ".")
+                        : std::snprintf(out, size, "%.*s", static_cast<int>(at), target);
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+// "<target>.unfinished-XXXXXX" beside the target, the target's last
+// component shortened (never inside a UTF-8 sequence) where the whole would
+// be longer than the directory's names may be.
+bool temp_name_beside(const char* target, char* temp, std::size_t size) {
+  char dir[PATH_MAX];
+  if (!directory_of(target, dir, sizeof dir)) return false;
+  long name_max = pathconf(dir, _PC_NAME_MAX);
+  if (name_max <= 0) name_max = NAME_MAX;
+  const std::size_t at = last_component_at(target);
+  const char* base = target + at;
+  const std::size_t room = static_cast<std::size_t>(name_max) - (sizeof kTempMark - 1) - kSuffixDigits;
+  std::size_t keep = std::min(std::strlen(base), room);
+  while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+  const int n = std::snprintf(temp, size, "%.*s%s%06llx", static_cast<int>(at + keep), target,
+                              kTempMark,
+                              static_cast<unsigned long long>(next_suffix() & 0xFFFFFF));
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+// A file without a name in the target's directory, which a killed process
+// leaves nothing of; -1 where the file system does not offer one or the
+// file could not be given a name later.
+int open_unnamed(const char* target) {
+  char dir[PATH_MAX];
+  if (!directory_of(target, dir, sizeof dir)) return -1;
+  const int fd = open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  struct stat st {};
+  if (stat(link, &st) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Gives the unnamed file behind fd the name `path`, which must be free.
+bool link_unnamed(int fd, const char* path) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  if (linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno == EEXIST) return false;
+  const int error = errno;
+  if (linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0) return true;
+  if (errno != EEXIST) errno = error;
+  return false;
+}
+
+// A free target takes the file at once; an existing one is replaced whole
+// by a rename from a fresh name beside it.
+bool name_unnamed(int fd, const char* target) {
+  if (link_unnamed(fd, target)) return true;
+  if (errno != EEXIST) return false;
+  char temp[PATH_MAX];
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!temp_name_beside(target, temp, sizeof temp)) return false;
+    if (!link_unnamed(fd, temp)) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (std::rename(temp, target) == 0) return true;
+    unlink(temp);
+    return false;
+  }
+  return false;
+}
+
+std::FILE* file_of(int fd, const char* temp) {
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    close(fd);
+    if (temp[0] != '\0') unlink(temp);
+  }
+  return file;
+}
+
 }  // namespace
 
 std::FILE* output_begin(const char* target, char* temp, std::size_t temp_size) {
+  if (target == nullptr || target[0] == '\0' || temp_size == 0 || !replaceable(target))
+    return nullptr;
+  const int fd = open_unnamed(target);
+  if (fd < 0) return output_begin_named(target, temp, temp_size);
+  temp[0] = '\0';
+  return file_of(fd, temp);
+}
+
+std::FILE* output_begin_named(const char* target, char* temp, std::size_t temp_size) {
   if (target == nullptr || target[0] == '\0' || !replaceable(target)) return nullptr;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const int n = std::snprintf(temp, temp_size, "%s.unfinished-%06llx", target,
-                                static_cast<unsigned long long>(next_suffix() & 0xFFFFFF));
-    if (n < 0 || static_cast<std::size_t>(n) >= temp_size) return nullptr;
+    if (!temp_name_beside(target, temp, temp_size)) return nullptr;
     // O_EXCL fails on any existing name, a symbolic link included.
     const int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return nullptr;
     }
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-      close(fd);
-      unlink(temp);
-    }
-    return file;
+    return file_of(fd, temp);
   }
   return nullptr;
 }
 
 bool output_commit(std::FILE* file, const char* temp, const char* target) {
   bool ok = std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
+  ok = ok && take_permissions(fileno(file), target);
+  if (temp[0] == '\0') {
+    // The data are on the disk: a failing close cannot lose them any more.
+    ok = ok && name_unnamed(fileno(file), target);
+    std::fclose(file);
+    return ok;
+  }
   ok = std::fclose(file) == 0 && ok;
   if (ok) ok = replaceable(target) && std::rename(temp, target) == 0;
   if (!ok) unlink(temp);
@@ -62,5 +190,5 @@ bool output_commit(std::FILE* file, const char* temp, const char* target) {
 
 void output_abandon(std::FILE* file, const char* temp) {
   if (file != nullptr) std::fclose(file);
-  unlink(temp);
+  if (temp[0] != '\0') unlink(temp);
 }

@@ -2,6 +2,7 @@
 // entry points, and the decoding of the files it writes.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,14 @@ inline std::string slurp(const std::string& path) {
 
 // Names of the entries of a directory.
 std::vector<std::string> entries(const std::string& dir);
+
+// Whether the file system of dir makes files without a name (O_TMPFILE).
+inline bool unnamed_files_work(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
 
 // The plot of the test program: axis system with names in a window font,
 // symbols, a curve in an RGB colour, line segments, a text and a legend.

@@ -150,11 +150,16 @@ TEST_F(FileTest, ExistingFileIsReplacedOnlyAtVelfin) {
   velini();
   draw_test_plot();
   EXPECT_EQ(slurp(target), "old plot");
-  // The picture so far is written under a name that says what it is.
+  // The picture so far is written to a file without a name, or where the
+  // file system has none, under a name that says what it is.
   const std::vector<std::string> names = entries(dir);
-  ASSERT_EQ(names.size(), 2u);
-  const std::string temp = names[0] == "plot.png" ? names[1] : names[0];
-  EXPECT_EQ(temp.rfind("plot.png.unfinished-", 0), 0u) << temp;
+  if (unnamed_files_work(dir)) {
+    EXPECT_EQ(names, std::vector<std::string>{"plot.png"});
+  } else {
+    ASSERT_EQ(names.size(), 2u);
+    const std::string temp = names[0] == "plot.png" ? names[1] : names[0];
+    EXPECT_EQ(temp.rfind("plot.png.unfinished-", 0), 0u) << temp;
+  }
   qqgglb()->core.msg_unit = 0;
   velfin();
   EXPECT_EQ(read_png(target).width, 853);
@@ -177,7 +182,11 @@ TEST_F(FileTest, KilledBeforeVelfinLeavesNoFileOfThePlotsName) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_FALSE(exists(target));
-  for (const std::string& name : entries(dir)) EXPECT_EQ(name.rfind("plot.png.unfinished-", 0), 0u);
+  if (unnamed_files_work(dir)) {
+    EXPECT_TRUE(entries(dir).empty());
+  } else {
+    for (const std::string& name : entries(dir)) EXPECT_EQ(name.rfind("plot.png.unfinished-", 0), 0u);
+  }
 }
 
 // A thread that ends in the middle of its plot, with the thread registry on,
