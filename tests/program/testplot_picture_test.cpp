@@ -7,13 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/picture_compare.h"
 #include "support/png_picture.h"
 
 namespace {
@@ -73,46 +73,17 @@ std::string protocol_without_date(const std::string& out) {
   return kept;
 }
 
-struct Rect {
-  int x0, y0, x1, y1;  // pixels, [x0, x1) x [y0, y1)
-  bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
-};
-
 // Where the window fonts draw, in pixels of the 799 / 2969 scale: the title
 // (plot rows 175..224), the X axis labels and name below the ticks, the Y
 // axis labels and name left of the ticks, and the legend texts right of
 // the samples. Everything else (axes, ticks, symbols, curves, segments, the
 // legend's samples, colours) does not depend on the font rasteriser.
-constexpr Rect kTextAreas[] = {
+const std::vector<PixelRect> kTextAreas = {
     {0, 35, 799, 70},     // title
     {0, 494, 799, 599},   // X labels and name
     {0, 0, 72, 494},      // Y labels and name
     {667, 100, 799, 180},  // legend texts
 };
-
-bool in_text(int x, int y) {
-  return std::any_of(std::begin(kTextAreas), std::end(kTextAreas),
-                     [&](const Rect& r) { return r.contains(x, y); });
-}
-
-struct Ink {
-  long count = 0;
-  int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-};
-
-Ink ink_in(const Picture& p, const Rect& r) {
-  Ink ink;
-  for (int y = r.y0; y < r.y1; ++y)
-    for (int x = r.x0; x < r.x1; ++x)
-      if (p.at(x, y) != kWhite) {
-        ++ink.count;
-        ink.x0 = std::min(ink.x0, x);
-        ink.y0 = std::min(ink.y0, y);
-        ink.x1 = std::max(ink.x1, x);
-        ink.y1 = std::max(ink.y1, y);
-      }
-  return ink;
-}
 
 const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
 
@@ -134,30 +105,9 @@ TEST(TestPlotPicture, MatchesTheReference) {
   ASSERT_EQ(p.width, reference.width);
   ASSERT_EQ(p.height, reference.height);
 
-  // Lines, symbols and colours: pixel for pixel.
-  long differing = 0;
-  int first_x = -1, first_y = -1;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      if (!in_text(x, y) && p.at(x, y) != reference.at(x, y)) {
-        if (differing++ == 0) first_x = x, first_y = y;
-      }
-  EXPECT_EQ(differing, 0) << "first at " << first_x << "," << first_y;
-
-  // Texts: glyph shapes and widths vary with the font rasteriser, so each
-  // text area may differ by a quarter in its inked pixels and by 4 pixels
-  // at each edge of its inked box.
-  for (const Rect& r : kTextAreas) {
-    const Ink want = ink_in(reference, r);
-    const Ink got = ink_in(p, r);
-    const std::string where = std::to_string(r.x0) + "," + std::to_string(r.y0);
-    EXPECT_GE(got.count * 4, want.count * 3) << where;
-    EXPECT_LE(got.count * 4, want.count * 5) << where;
-    EXPECT_NEAR(got.x0, want.x0, 4) << where;
-    EXPECT_NEAR(got.y0, want.y0, 4) << where;
-    EXPECT_NEAR(got.x1, want.x1, 4) << where;
-    EXPECT_NEAR(got.y1, want.y1, 4) << where;
-  }
+  // Lines, symbols and colours pixel for pixel, texts within the tolerance
+  // of the font rasteriser.
+  EXPECT_EQ(picture_differences(reference, p, kTextAreas, kWhite), "");
 }
 
 TEST(TestPlotPicture, FortranProgramDrawsTheSamePlot) {
