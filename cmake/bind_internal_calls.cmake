@@ -11,11 +11,18 @@
 # global alias of the same code: callers outside find it as before, and a
 # program's own definition of the name wins only for the program's calls.
 #
+# Every other symbol of hidden visibility (the state record's globals, the
+# internal routines) is made local to the object, so that neither library
+# exports it: a program with a global `nthreads` of its own links with the
+# static library too. The public routines are also written to a version
+# script, with which the shared library exports them and nothing else.
+#
 # Input:  -DLINKER=ld -DOBJCOPY=objcopy -DREADELF=readelf
 #         -DOBJECT_LIST=file with one object path a line -DOUTPUT=bound.o
+#         -DVERSION_SCRIPT=exports.map -DVERSION_NODE=VELMOR_10
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var LINKER OBJCOPY READELF OBJECT_LIST OUTPUT)
+foreach(var LINKER OBJCOPY READELF OBJECT_LIST OUTPUT VERSION_SCRIPT VERSION_NODE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "bind_internal_calls: ${var} is not set")
   endif()
@@ -74,5 +81,11 @@ foreach(line IN LISTS lines)
          "--add-symbol=${name}=${section}:0x${value},weak,function")
   endif()
 endforeach()
-run(${OBJCOPY} ${bind_args} "${renamed}" "${OUTPUT}")
+run(${OBJCOPY} --localize-hidden ${bind_args} "${renamed}" "${OUTPUT}")
 file(REMOVE "${joined}" "${renamed}")
+
+list(SORT public)
+list(JOIN public ";\n    " exported)
+file(WRITE "${VERSION_SCRIPT}.new" "${VERSION_NODE} {\n  global:\n    ${exported};\n  local:\n    *;\n};\n")
+file(COPY_FILE "${VERSION_SCRIPT}.new" "${VERSION_SCRIPT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${VERSION_SCRIPT}.new")
