@@ -90,9 +90,12 @@ VELMOR_API void title(void);
 /* ---- legend ----
  * The legend buffer belongs to the caller and is handed in again at every
  * call: nlin x nmax bytes for the nlin entries of nmax characters declared
- * with legini. The plain entry points cannot know its size, so the caller
- * must provide that many bytes; the by-reference entry points check the
- * buffer's hidden length and give warning 17 instead of passing its end. */
+ * with legini. No routine can know the buffer's size, so the caller must
+ * provide that many bytes; only a null buffer is refused (warning 17). The
+ * by-reference entry points ignore the buffer's hidden length, so that a
+ * Fortran buffer declared as one text (character(len=63) :: cbuf) and one
+ * declared as an array of lines (character(len=21) :: cbuf(3), passing 21)
+ * both serve legini(cbuf, 3, 21). */
 VELMOR_API void legini(char* cbuf, int nlin, int nmax);
 VELMOR_API void leglin(char* cbuf, const char* cstr, int nlin);
 VELMOR_API void legtit(const char* ctitle);

@@ -6,7 +6,9 @@ program testplot
   integer, parameter :: n = 100
   double precision :: x(n), y(n)
   double precision, allocatable :: y2(:)
-  character(len=256) :: cbuf
+  ! The legend buffer as an array of its three lines of 21 characters; one
+  ! text of 63 characters or more serves as well.
+  character(len=21) :: cbuf(3)
   character(len=24) :: ctitle
   integer :: i, nx, ny
   integer, external :: nxposn, nyposn

@@ -1,18 +1,18 @@
 // By-reference entry points of the legend. The legend buffer is passed on
-// unchanged, with its hidden length as the size the legend may use.
+// unchanged and its hidden length is ignored: a Fortran caller may declare
+// it as one text of nlin x nmax characters or as an array of nlin texts of
+// nmax characters, and the hidden length is then that of one element.
 #include "lib/binding/qqwrcp.h"
-#include "lib/legend/legend.h"
 #include "velmor.h"
 
-void legini_(char* cbuf, const int* nlin, const int* nmax, std::size_t len) {
-  legend_start(cbuf, ref_int(nlin), ref_int(nmax), ref_length(len));
+void legini_(char* cbuf, const int* nlin, const int* nmax, std::size_t) {
+  legini(cbuf, ref_int(nlin), ref_int(nmax));
 }
 
-void leglin_(char* cbuf, const char* cstr, const int* nlin, std::size_t len_buf,
-             std::size_t len_str) {
+void leglin_(char* cbuf, const char* cstr, const int* nlin, std::size_t, std::size_t len_str) {
   char line[kLineMax + 1];
   qqwrcp(line, cstr, len_str, kLineMax);
-  legend_line(cbuf, line, ref_int(nlin), ref_length(len_buf));
+  leglin(cbuf, line, ref_int(nlin));
 }
 
 void legtit_(const char* ctitle, std::size_t len) {
@@ -31,11 +31,8 @@ void legpos_(const int* nx, const int* ny) { legpos(ref_int(nx), ref_int(ny)); }
 
 void frmclr_(const int* nclr) { frmclr(ref_int(nclr)); }
 
-int nxlegn_(const char* cbuf, std::size_t len) { return legend_width(cbuf, ref_length(len)); }
+int nxlegn_(const char* cbuf, std::size_t) { return nxlegn(cbuf); }
 
-// The height does not read the buffer.
 int nylegn_(const char* cbuf, std::size_t) { return nylegn(cbuf); }
 
-void legend_(const char* cbuf, const int* ncor, std::size_t len) {
-  legend_draw(cbuf, ref_int(ncor), ref_length(len));
-}
+void legend_(const char* cbuf, const int* ncor, std::size_t) { legend(cbuf, ref_int(ncor)); }

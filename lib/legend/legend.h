@@ -9,19 +9,6 @@ struct VelState;
 // Stores the legend defaults; called by resall at every velini.
 void legend_defaults(VelState* s);
 
-// Size of the caller's legend buffer in bytes as the by-reference entry
-// points know it, or kStoreUnknown for the plain entry points, whose callers
-// provide nlin x nmax bytes.
-inline constexpr std::int64_t kStoreUnknown = -1;
-
-// The public legend routines with the size of the caller's buffer: where the
-// legend needs more bytes than the buffer has they give warning 17 and leave
-// the buffer and the legend as they were.
-void legend_start(char* buffer, int nlin, int nmax, std::int64_t store);
-void legend_line(char* buffer, const char* text, int k, std::int64_t store);
-int legend_width(const char* buffer, std::int64_t store);
-void legend_draw(const char* buffer, int nloc, std::int64_t store);
-
 // The fixed proportions of a legend at the current settings: character
 // height h, line distance d = h x linesp and frame thickness f.
 struct LegendMetrics {
@@ -31,9 +18,9 @@ struct LegendMetrics {
 };
 LegendMetrics legend_metrics(const VelState* s);
 
-// Whether the caller's buffer can hold nlin entries of nmax bytes: a null
-// buffer or one with fewer bytes than that gives warning 17.
-bool legend_store_ok(VelState* s, const char* buffer, int nlin, int nmax, std::int64_t store);
+// The caller provides nlin x nmax bytes of legend buffer, which no routine
+// can check; a null buffer gives warning 17.
+bool legend_buffer_ok(VelState* s, const char* buffer);
 
 // Width and height of the legend box in plot units at the current height,
 // line spacing and frame; the width computation also updates

@@ -1,5 +1,5 @@
-// The caller's legend buffer: whether it is large enough, and reading one
-// entry out of it.
+// The caller's legend buffer: whether there is one, and reading one entry
+// out of it.
 #include <cstdint>
 #include <cstring>
 
@@ -7,9 +7,8 @@
 #include "lib/core/state.h"
 #include "lib/legend/legend.h"
 
-bool legend_store_ok(VelState* s, const char* buffer, int nlin, int nmax, std::int64_t store) {
-  const std::int64_t needed = std::int64_t{nlin} * nmax;
-  if (buffer == nullptr || (store != kStoreUnknown && needed > store)) {
+bool legend_buffer_ok(VelState* s, const char* buffer) {
+  if (buffer == nullptr) {
     warnin(s, 17);
     return false;
   }

@@ -241,7 +241,7 @@ void draw_contents(VelState* s, const char* buffer, Box box, const LegendMetrics
 
 }  // namespace
 
-void legend_draw(const char* buffer, int nloc, std::int64_t store) {
+void legend(const char* buffer, int nloc) {
   VelState* s = jqqlev(2, 3, "legend");
   if (s == nullptr) return;
   LegendState& g = s->legend;
@@ -249,7 +249,7 @@ void legend_draw(const char* buffer, int nloc, std::int64_t store) {
     warnin(s, 15);
     return;
   }
-  if (!legend_store_ok(s, buffer, g.legend_nlin, g.legend_nmax, store)) return;
+  if (!legend_buffer_ok(s, buffer)) return;
   report_undefined(s);
   const LegendMetrics m = legend_metrics(s);
   Box box{0, 0, 0, 0};
@@ -260,4 +260,3 @@ void legend_draw(const char* buffer, int nloc, std::int64_t store) {
   draw_contents(s, buffer, box, m);
 }
 
-void legend(const char* cbuf, int ncor) { legend_draw(cbuf, ncor, kStoreUnknown); }

@@ -66,15 +66,12 @@ std::int32_t qqlegh(const VelState* s) {
   return jqqint(static_cast<double>(m.h) + lines * m.d + extra + 0.5);
 }
 
-int legend_width(const char* buffer, std::int64_t store) {
+int nxlegn(const char* cbuf) {
   VelState* s = measuring_record("nxlegn");
   if (s == nullptr) return 0;
-  const LegendState& g = s->legend;
-  if (!legend_store_ok(s, buffer, g.legend_nlin, g.legend_nmax, store)) return 0;
-  return qqlegw(s, buffer);
+  if (!legend_buffer_ok(s, cbuf)) return 0;
+  return qqlegw(s, cbuf);
 }
-
-int nxlegn(const char* cbuf) { return legend_width(cbuf, kStoreUnknown); }
 
 int nylegn(const char*) {
   VelState* s = measuring_record("nylegn");

@@ -40,13 +40,13 @@ LegendDash dash_of_type(VelState* s, int n) {
 
 }  // namespace
 
-void legend_start(char* buffer, int nlin, int nmax, std::int64_t store) {
+void legini(char* cbuf, int nlin, int nmax) {
   VelState* s = jqqlev(1, 3, "legini");
   if (s == nullptr) return;
   if (jqqval(s, nlin, 1, kLegendLines) != 0) return;
   if (jqqval(s, nmax, 1, kLegendEntryMax) != 0) return;
-  if (!legend_store_ok(s, buffer, nlin, nmax, store)) return;
-  buffer[0] = '\0';
+  if (!legend_buffer_ok(s, cbuf)) return;
+  cbuf[0] = '\0';
   LegendState& g = s->legend;
   g.legend_nlin = nlin;
   g.legend_nmax = nmax;
@@ -59,28 +59,22 @@ void legend_start(char* buffer, int nlin, int nmax, std::int64_t store) {
   g.legend_title_wide = 0;
 }
 
-void legend_line(char* buffer, const char* text, int k, std::int64_t store) {
+void leglin(char* cbuf, const char* cstr, int nlin) {
   VelState* s = jqqlev(1, 3, "leglin");
   if (s == nullptr || !defined(s)) return;
   const LegendState& g = s->legend;
-  if (jqqval(s, k, 1, g.legend_nlin) != 0) return;
-  if (text == nullptr) text = "";
+  if (jqqval(s, nlin, 1, g.legend_nlin) != 0) return;
+  const char* text = cstr != nullptr ? cstr : "";
   const int n = trmlen(text);
   if (n > g.legend_nmax) {
     warnc1(s, 16, text);
     return;
   }
-  if (!legend_store_ok(s, buffer, g.legend_nlin, g.legend_nmax, store)) return;
-  char* entry = buffer + static_cast<std::ptrdiff_t>(k - 1) * g.legend_nmax;
+  if (!legend_buffer_ok(s, cbuf)) return;
+  char* entry = cbuf + static_cast<std::ptrdiff_t>(nlin - 1) * g.legend_nmax;
   std::memcpy(entry, text, static_cast<std::size_t>(n));
   std::memset(entry + n, ' ', static_cast<std::size_t>(g.legend_nmax - n));
-  qqlegw(s, buffer);
-}
-
-void legini(char* cbuf, int nlin, int nmax) { legend_start(cbuf, nlin, nmax, kStoreUnknown); }
-
-void leglin(char* cbuf, const char* cstr, int nlin) {
-  legend_line(cbuf, cstr, nlin, kStoreUnknown);
+  qqlegw(s, cbuf);
 }
 
 void legtit(const char* ctitle) {

@@ -1,8 +1,9 @@
 // The legend through the by-reference entry points: texts with hidden
-// lengths, and the buffer's hidden length as the store the legend may use.
+// lengths, and the buffer passed on whatever its hidden length.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "legend_fixture.h"
 #include "velmor.h"
@@ -31,29 +32,33 @@ TEST_F(LegendBinding, TextsArriveWithTheirHiddenLengths) {
   EXPECT_EQ(messages.text(), "");
 }
 
-TEST_F(LegendBinding, BufferShorterThanTheLegendIsNeverPassed) {
-  // 3 entries of 21 characters need 63 bytes.
-  buf[0] = 'k';
-  legini_(buf, &kThree, &kTwentyOne, 62);
-  EXPECT_EQ(buf[0], 'k');
+TEST_F(LegendBinding, OneTextAndAnArrayOfLinesBothServeAsTheBuffer) {
+  // character(len=63) :: cbuf passes 63, character(len=21) :: cbuf(3) the
+  // length of one element; both are 3 x 21 bytes, here with nothing beyond.
+  for (const std::size_t hidden : {std::size_t{63}, std::size_t{21}}) {
+    SCOPED_TRACE(hidden);
+    std::vector<char> cbuf(63, ' ');
+    pens.clear();
+    legini_(cbuf.data(), &kThree, &kTwentyOne, hidden);
+    leglin_(cbuf.data(), "sin(x)", &kOne, hidden, 6);
+    leglin_(cbuf.data(), "cos(x)", &kTwo, hidden, 6);
+    leglin_(cbuf.data(), "0.3*sin(x)+0.7*cos(x)", &kThree, hidden, 21);
+    EXPECT_EQ(std::string(cbuf.data(), 63),
+              "sin(x)" + std::string(15, ' ') + "cos(x)" + std::string(15, ' ') +
+                  "0.3*sin(x)+0.7*cos(x)");
+    EXPECT_GT(nxlegn_(cbuf.data(), hidden), 0);
+    s->legend.legend_curves = 3;
+    legend_(cbuf.data(), &kOne, hidden);
+    EXPECT_FALSE(pens.empty());
+    EXPECT_EQ(messages.text(), "");
+  }
+}
+
+TEST_F(LegendBinding, NullBufferIsRefusedWhateverItsHiddenLength) {
+  legini_(nullptr, &kThree, &kTwentyOne, 63);
   EXPECT_EQ(s->legend.legend_init, 0);
-  legini_(buf, &kThree, &kTwentyOne, 63);
-  EXPECT_EQ(s->legend.legend_init, 1);
-
-  const std::string before(buf, sizeof buf);
-  leglin_(buf, "cos(x)", &kThree, 62, 6);
-  EXPECT_EQ(std::string(buf, sizeof buf), before);
-  EXPECT_EQ(nxlegn_(buf, 40), 0);
-  legend_(buf, &kOne, 0);
-  EXPECT_TRUE(pens.empty());
-  const std::string warning = " <<<< Warning  17: Not enough store for the legend buffer in ";
-  EXPECT_EQ(messages.text(), warning + "legini!\n" + warning + "leglin!\n" + warning + "nxlegn!\n" +
-                                 warning + "legend!\n");
-
-  // A buffer of the right size draws.
-  s->legend.legend_curves = 3;
-  legend_(buf, &kOne, 63);
-  EXPECT_FALSE(pens.empty());
+  EXPECT_EQ(messages.text(),
+            " <<<< Warning  17: Not enough store for the legend buffer in legini!\n");
 }
 
 TEST_F(LegendBinding, PlainEntryPointsRefuseANullBuffer) {
