@@ -68,6 +68,8 @@ VELMOR_API void complx(void);
 
 /* ---- axis systems, axes and number labels ---- */
 VELMOR_API void axspos(int nx, int ny);
+/* graf: a NaN or infinite argument gives warning 2 and, like a zero range or
+ * step, no axis system; the library stays at level 1. */
 VELMOR_API void graf(double xa, double xe, double xor_, double xstp, double ya, double ye,
                      double yor, double ystp);
 VELMOR_API void endgrf(void);

@@ -116,6 +116,14 @@ void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, 
           double ystp) {
   VelState* s = jqqlev(1, 1, "graf");
   if (s == nullptr) return;
+  // A NaN passes every comparison of the scaling check and an infinity gives
+  // a scale of 0 or NaN, so neither can make an axis system.
+  for (const double v : {xa, xe, xor_, xstp, ya, ye, yor, ystp}) {
+    if (!std::isfinite(v)) {
+      warnin(s, 2);
+      return;
+    }
+  }
   const bool bad_x = scaling_error(s, xa, xe, xor_, xstp);
   const bool bad_y = scaling_error(s, ya, ye, yor, ystp);
   if (bad_x || bad_y) return;

@@ -163,6 +163,27 @@ TEST_F(AxisSetup, ScalingCheckWarnsAndAbortsOnlyForZeroRangeOrStep) {
   EXPECT_EQ(s->axes.xor_, 11.0);
 }
 
+TEST_F(AxisSetup, NonFiniteArgumentAbortsWithOneWarning) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int i = 0; i < 8; ++i) {
+    for (const double bad : {nan, inf, -inf}) {
+      double v[8] = {0, 10, 0, 1, -1.1, 1.1, -1, 0.5};
+      v[i] = bad;
+      const std::string before = messages.text();
+      const int vectors = s->draw.vector_count;
+      graf(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+      EXPECT_EQ(messages.text().substr(before.size()), warning(2, "Incorrect parameter"))
+          << "argument " << i + 1 << " = " << bad;
+      EXPECT_EQ(s->core.level, 1) << "argument " << i + 1 << " = " << bad;
+      EXPECT_EQ(s->draw.vector_count, vectors) << "argument " << i + 1 << " = " << bad;
+    }
+  }
+  graf(0, 10, 0, 1, -1.1, 1.1, -1, 0.5);
+  EXPECT_EQ(s->core.level, 2);
+  EXPECT_GT(s->draw.vector_count, 0);
+}
+
 TEST_F(AxisSetup, DescendingAxisHasNegativeScaleAndAscendingBounds) {
   graf(10.0, 0.0, 10.0, -2.0, 1.0, -1.0, 1.0, -0.5);
   const AxesState& a = s->axes;
