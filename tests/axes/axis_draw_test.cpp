@@ -283,7 +283,13 @@ TEST_F(AxisDraw, AbsurdScalingsDrawBoundedAndSafely) {
     s->core.level = 1;
     ticks(1, "XY");
     graf(c.a, c.e, c.first, c.step, 0.0, 1.0, 0.0, 1.0);
-    ASSERT_EQ(s->core.level, 2) << c.a << " " << c.e << " " << c.step;
+    // A NaN or an infinity makes no axis system; finite extremes draw.
+    const bool finite = std::isfinite(c.a) && std::isfinite(c.e) && std::isfinite(c.first) &&
+                        std::isfinite(c.step);
+    ASSERT_EQ(s->core.level, finite ? 2 : 1) << c.a << " " << c.e << " " << c.step;
+    if (!finite) {
+      EXPECT_TRUE(segments().empty()) << c.a << " " << c.e << " " << c.step;
+    }
     // Two X sides of at most 10000 ticks, and a few other lines.
     EXPECT_LE(segments().size(), 2 * 10000u + 100u) << c.step;
   }
