@@ -31,6 +31,14 @@ struct DisplayEvent {
   bool first_show = false; // the exposure of a window that was just mapped
 };
 
+// An area (exclusive right and bottom, inside the surface) of a window's
+// surface that is to be shown.
+struct ShownArea {
+  HWND window = nullptr;
+  const Surface* surface = nullptr;
+  RECT area{0, 0, 0, 0};
+};
+
 // Where and how a new window is shown: the client area on the screen.
 struct WindowPlacement {
   int x = 0;
@@ -55,10 +63,11 @@ class Display {
   // Showing a window returns once it can show pixels (or after a time limit).
   virtual void set_visible(HWND hwnd, bool visible) = 0;
   virtual void raise(HWND hwnd) = 0;
-  // Hands the area (exclusive right and bottom, inside the surface) to the
-  // screen; it shows at the next flush.
-  virtual void put(HWND hwnd, const Surface& surface, const RECT& area) = 0;
-  virtual void flush() = 0;
+  // Hands the areas to the screen and sends them to it at once, without
+  // waiting for the server.
+  virtual void show(const std::vector<ShownArea>& areas) = 0;
+  // Returns once the server has handled everything sent to it (benchmarks).
+  virtual void sync() {}
   // Whether puts go through memory shared with the display.
   virtual bool shares_memory() const { return false; }
 

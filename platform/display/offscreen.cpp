@@ -19,8 +19,7 @@ class OffscreenDisplay final : public Display {
   void set_title(HWND, const std::string&) override {}
   void set_visible(HWND, bool) override {}
   void raise(HWND) override {}
-  void put(HWND, const Surface&, const RECT&) override {}
-  void flush() override {}
+  void show(const std::vector<ShownArea>&) override {}
   void fetch_events(std::vector<DisplayEvent>&) override {}
   bool can_deliver_input() const override { return false; }
   void wait_for_input(int) override {}

@@ -16,6 +16,7 @@
 
 // Xlib last: its macros (None, Expose, True ...) would clash with names above.
 #include <X11/Xlib.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -110,7 +111,7 @@ unsigned button_flag(unsigned button) {
 
 class X11Display final : public Display {
  public:
-  explicit X11Display(::Display* dpy) : dpy_(dpy) {
+  explicit X11Display(::Display* dpy) : dpy_(dpy), connection_(XGetXCBConnection(dpy)) {
     adopt_x11_connection(dpy_);
     screen_ = DefaultScreen(dpy_);
     root_ = RootWindow(dpy_, screen_);
@@ -120,12 +121,12 @@ class X11Display final : public Display {
     wm_delete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", 0);
     direct_ = visual_->c_class == TrueColor && visual_->red_mask == 0xFF0000 &&
               visual_->green_mask == 0xFF00 && visual_->blue_mask == 0xFF &&
-              image_bits_per_pixel() == 32;
+              image_bits_per_pixel() == 32 && server_takes_host_byte_order(dpy_);
     shared_memory_ = direct_ && server_offers_shared_memory(dpy_);
   }
 
   ~X11Display() override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     for (auto& [hwnd, info] : windows_) release(info);
     release_x11_connection(dpy_);
     XCloseDisplay(dpy_);
@@ -138,7 +139,7 @@ class X11Display final : public Display {
   int bits() const override { return depth_ >= 24 ? 32 : depth_; }
 
   bool open_window(HWND hwnd, const WindowPlacement& p) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = pixel_of(p.background);
     attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
@@ -186,7 +187,7 @@ class X11Display final : public Display {
   }
 
   void close_window(HWND hwnd) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) return;
     release(it->second);
@@ -196,7 +197,7 @@ class X11Display final : public Display {
   }
 
   void set_title(HWND hwnd, const std::string& title) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     if (XWindowInfo* info = find_live(hwnd)) {
       XStoreName(dpy_, info->id, title.c_str());
       XFlush(dpy_);
@@ -204,7 +205,7 @@ class X11Display final : public Display {
   }
 
   void set_visible(HWND hwnd, bool visible) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     XWindowInfo* info = find_live(hwnd);
     if (!info) return;
     if (visible) {
@@ -218,35 +219,48 @@ class X11Display final : public Display {
   }
 
   void raise(HWND hwnd) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     if (XWindowInfo* info = find_live(hwnd)) {
       XRaiseWindow(dpy_, info->id);
       XFlush(dpy_);
     }
   }
 
-  void put(HWND hwnd, const Surface& surface, const RECT& area) override {
-    const PipeSignalGuard pipe_guard;
-    XWindowInfo* info = find_live(hwnd);
-    if (!info) return;
-    if (direct_) {
-      put_pixels(dpy_, info->id, info->gc, visual_, depth_, *info->shared, surface.pixels.data(),
-                 surface.width, surface.height, area.left, area.top, area.right, area.bottom);
-    } else {
-      put_converted(*info, surface, area, static_cast<unsigned>(area.right - area.left),
-                    static_cast<unsigned>(area.bottom - area.top));
+  // One guard and one flush for the whole batch: the puts of the shared
+  // segment and of the surface's rows go to the connection's own queue, whose
+  // flush writes them without also reading what the server sent (as Xlib's
+  // flush does). Only the pixel-by-pixel conversion goes through Xlib.
+  void show(const std::vector<ShownArea>& areas) override {
+    const PipeSignalGuard pipe_guard(connection_);
+    bool through_xlib = false;
+    for (const ShownArea& shown : areas) {
+      XWindowInfo* info = find_live(shown.window);
+      if (!info) continue;
+      const Surface& surface = *shown.surface;
+      const RECT& area = shown.area;
+      if (direct_) {
+        put_pixels(dpy_, info->id, info->gc, depth_, *info->shared, surface.pixels.data(),
+                   surface.width, surface.height, area.left, area.top, area.right, area.bottom);
+      } else {
+        put_converted(*info, surface, area, static_cast<unsigned>(area.right - area.left),
+                      static_cast<unsigned>(area.bottom - area.top));
+        through_xlib = true;
+      }
     }
+    // A failed write leaves the connection in error; Xlib's flush then
+    // reports the loss through the connection's error handler.
+    if (through_xlib || xcb_flush(connection_) <= 0) XFlush(dpy_);
   }
 
-  void flush() override {
-    const PipeSignalGuard pipe_guard;
-    XFlush(dpy_);
+  void sync() override {
+    const PipeSignalGuard pipe_guard(connection_);
+    XSync(dpy_, False);
   }
 
   bool shares_memory() const override { return shared_memory_; }
 
   void fetch_events(std::vector<DisplayEvent>& events) override {
-    const PipeSignalGuard pipe_guard;
+    const PipeSignalGuard pipe_guard(connection_);
     while (XPending(dpy_) > 0) {
       XEvent e;
       XNextEvent(dpy_, &e);
@@ -439,6 +453,7 @@ class X11Display final : public Display {
   }
 
   ::Display* dpy_;
+  xcb_connection_t* connection_;
   int screen_ = 0;
   ::Window root_ = 0;
   Visual* visual_ = nullptr;

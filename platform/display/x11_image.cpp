@@ -7,7 +7,9 @@
 
 #include "platform/display/x11_errors.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xutil.h>
+#include <xcb/shm.h>
 
 namespace velmor::win::detail {
 namespace {
@@ -30,6 +32,8 @@ void copy_area(XImage& image, const std::uint32_t* pixels, int width, int left, 
 }
 
 }  // namespace
+
+bool server_takes_host_byte_order(::Display* dpy) { return ImageByteOrder(dpy) == host_byte_order(); }
 
 bool server_offers_shared_memory(::Display* dpy) { return XShmQueryExtension(dpy) == True; }
 
@@ -84,30 +88,38 @@ void free_shared_image(::Display* dpy, SharedImage& shared) {
   shared = SharedImage{};
 }
 
-void put_pixels(::Display* dpy, Drawable target, GC gc, Visual* visual, int depth,
-                SharedImage& shared, const std::uint32_t* pixels, int width, int height, int left,
-                int top, int right, int bottom) {
-  const auto w = static_cast<unsigned>(right - left);
-  const auto h = static_cast<unsigned>(bottom - top);
+void put_pixels(::Display* dpy, Drawable target, GC gc, int depth, SharedImage& shared,
+                const std::uint32_t* pixels, int width, int height, int left, int top,
+                int right, int bottom) {
+  xcb_connection_t* connection = XGetXCBConnection(dpy);
+  const xcb_gcontext_t context = static_cast<xcb_gcontext_t>(XGContextFromGC(gc));
+  const auto w = static_cast<std::uint16_t>(right - left);
+  const auto h = static_cast<std::uint16_t>(bottom - top);
+  const auto x = static_cast<std::int16_t>(left), y = static_cast<std::int16_t>(top);
   if (shared.image) {
     // The segment is written while the server may still read an earlier put
     // from it: that put then shows some newer pixels, which the put of those
     // pixels, later in the same stream, shows again. The screen never ends
     // up behind the surface.
     copy_area(*shared.image, pixels, width, left, top, right, bottom);
-    XShmPutImage(dpy, target, gc, shared.image, left, top, left, top, w, h, False);
+    xcb_shm_put_image(connection, static_cast<xcb_drawable_t>(target), context,
+                      static_cast<std::uint16_t>(shared.image->width),
+                      static_cast<std::uint16_t>(shared.image->height), x, y, w, h, x, y,
+                      static_cast<std::uint8_t>(depth), XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                      static_cast<xcb_shm_seg_t>(shared.segment.shmseg), 0);
     return;
   }
-  // The image points at the surface's own words, which are never copied.
-  XImage* image = XCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, 0,
-                               reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels)),
-                               static_cast<unsigned>(width), static_cast<unsigned>(height), 32,
-                               width * 4);
-  if (!image) return;
-  image->byte_order = host_byte_order();
-  XPutImage(dpy, target, gc, image, left, top, left, top, w, h);
-  image->data = nullptr;  // the pixels belong to the surface
-  XDestroyImage(image);
+  // Through the connection, a row per request, straight from the surface's
+  // rows (a row of the widest window stays far below the request limit).
+  (void)height;
+  const auto row_bytes = static_cast<std::uint32_t>(w) * 4;
+  for (int row = top; row < bottom; ++row) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(
+        pixels + static_cast<std::size_t>(row) * width + left);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(target),
+                  context, w, 1, x, static_cast<std::int16_t>(row), 0,
+                  static_cast<std::uint8_t>(depth), row_bytes, data);
+  }
 }
 
 }  // namespace velmor::win::detail

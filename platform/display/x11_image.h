@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
+#include <xcb/xcb.h>
 
 #include <cstdint>
 
@@ -15,6 +16,9 @@ struct SharedImage {
   XShmSegmentInfo segment{};
   XImage* image = nullptr;  // null: no shared segment, puts go through the connection
 };
+
+// Whether the server's images have the byte order of this client's words.
+bool server_takes_host_byte_order(::Display* dpy);
 
 // Whether the server offers MIT-SHM at all.
 bool server_offers_shared_memory(::Display* dpy);
@@ -28,10 +32,10 @@ bool make_shared_image(::Display* dpy, Visual* visual, int depth, int width, int
 void free_shared_image(::Display* dpy, SharedImage& image);
 
 // Puts the area (exclusive right and bottom, inside the pixels) of a
-// width x height pixel array on the drawable, at the same place. Nothing is
-// flushed.
-void put_pixels(::Display* dpy, Drawable target, GC gc, Visual* visual, int depth,
-                SharedImage& shared, const std::uint32_t* pixels, int width, int height, int left,
-                int top, int right, int bottom);
+// width x height pixel array on the drawable, at the same place. The
+// requests go straight to the connection's queue; nothing is flushed.
+void put_pixels(::Display* dpy, Drawable target, GC gc, int depth, SharedImage& shared,
+                const std::uint32_t* pixels, int width, int height, int left, int top,
+                int right, int bottom);
 
 }  // namespace velmor::win::detail

@@ -123,17 +123,12 @@ void unite(RECT& into, bool& present, const RECT& area) {
   into.bottom = std::max(into.bottom, area.bottom);
 }
 
-bool put_area_locked(LayerState& st, WindowObject& window, RECT area) {
-  if (!clip_to_client(window, area)) return false;
-  display_locked(st).put(window.handle, *window.surface, area);
-  ++st.areas_put;
-  return true;
-}
-
 }  // namespace
 
 void show_area_locked(LayerState& st, WindowObject& window, RECT area) {
-  if (put_area_locked(st, window, area)) display_locked(st).flush();
+  if (!clip_to_client(window, area)) return;
+  display_locked(st).show({ShownArea{window.handle, window.surface.get(), area}});
+  ++st.areas_put;
 }
 
 void queue_put_locked(WindowObject& window, RECT area) {
@@ -142,13 +137,17 @@ void queue_put_locked(WindowObject& window, RECT area) {
 }
 
 void flush_puts_locked(LayerState& st) {
-  bool put = false;
+  std::vector<ShownArea>& areas = st.areas_to_show;
+  areas.clear();
   for (auto& [hwnd, window] : st.windows) {
     if (!window->has_pending_put) continue;
     window->has_pending_put = false;
-    put = put_area_locked(st, *window, window->pending_put) || put;
+    RECT area = window->pending_put;
+    if (clip_to_client(*window, area)) areas.push_back({hwnd, window->surface.get(), area});
   }
-  if (put) display_locked(st).flush();
+  if (areas.empty()) return;
+  display_locked(st).show(areas);
+  st.areas_put += static_cast<long long>(areas.size());
 }
 
 void invalidate_locked(LayerState& st, WindowObject& window, RECT area) {

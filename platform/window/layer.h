@@ -90,6 +90,7 @@ struct LayerState {
   HWND last_snapshot_window = nullptr;
   int snapshots_written = 0;
   long long areas_put = 0;  // areas handed to the display, for tests
+  std::vector<ShownArea> areas_to_show;  // room reused by every batch flush
 };
 
 LayerState& layer();
