@@ -1,8 +1,10 @@
 // curve with a million points, solid, dashed and five passes thick, in the
 // 800 x 600 window off-screen, and solid in a real window on Xvfb in
-// no-store mode. Each iteration also times the plain integer line loop over
-// the same pixels, right after the curve, so that "ratio" (curve time over
-// loop time, the loop counted once per pass) holds up on a loaded machine.
+// no-store mode, timed until the server has drawn the last pixel, with the
+// server's processor time beside it ("server_ms"). Each iteration also times
+// the plain integer line loop over the same pixels, right after the curve,
+// so that "ratio" (curve time over loop time, the loop counted once per
+// pass) holds up on a loaded machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,16 +20,24 @@ using namespace curve_bench;
 
 enum Style { kSolid, kDashed, kThick };
 
-void run_curve(benchmark::State& state, VelState* s, Style style) {
+// server: the X server the window is on, whose work up to the last pixel
+// is part of the time; null off-screen.
+void run_curve(benchmark::State& state, VelState* s, Style style,
+               const XvfbServer* server = nullptr) {
   const Points& p = lissajous();
   if (style == kDashed) dash();
   if (style == kThick) s->axes.curve_thick = 5;
   const int passes = std::max(1, jqqrnd(s->axes.curve_thick * s->core.scale_factor));
   const Pixels loop_points = pixels_of(s, p);
   PlainRaster raster;
-  double ours = 0.0, loop = 0.0;
+  double ours = 0.0, loop = 0.0, server_cpu = 0.0;
   for (auto _ : state) {
-    const double t = seconds_of([&] { curve(p.x.data(), p.y.data(), kPoints); });
+    const double server_before = server ? server->cpu_seconds() : 0.0;
+    const double t = seconds_of([&] {
+      curve(p.x.data(), p.y.data(), kPoints);
+      if (server) velmor::win::desktop::sync_display();
+    });
+    if (server) server_cpu += server->cpu_seconds() - server_before;
     loop += passes * seconds_of([&] { raster.polyline(loop_points); });
     benchmark::DoNotOptimize(raster.pixels.data());
     ours += t;
@@ -39,6 +49,7 @@ void run_curve(benchmark::State& state, VelState* s, Style style) {
       kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["ratio"] = ours / loop;
   state.counters["passes"] = passes;
+  if (server) state.counters["server_ms"] = 1e3 * server_cpu / static_cast<double>(state.iterations());
 }
 
 VelState* offscreen_plot() {
@@ -63,7 +74,7 @@ void BM_CurveMillionSolidXvfbNoStore(benchmark::State& state) {
     setenv("DISPLAY", server->display().c_str(), 1);
     return open_plot("x11", "nostore");
   }();
-  run_curve(state, s, kSolid);
+  run_curve(state, s, kSolid, server.get());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A long curve drawn through the pipeline in no-store mode, into an
 // off-screen window and into a real X11 window on a private Xvfb (with and
 // without shared memory), so that the cost of showing every line at once
-// can be compared.
+// can be compared. On Xvfb the time runs until the server has drawn the
+// last pixel, and "server_ms" is the server's processor time for a curve.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -40,12 +41,17 @@ const Curve& curve() {
 
 enum class Screen { Offscreen, X11, X11WithoutSharedMemory };
 
+std::unique_ptr<XvfbServer>& server() {
+  static std::unique_ptr<XvfbServer> running;
+  return running;
+}
+
 // Opens the 800 x 600 no-store window on the wanted screen, closing the
 // window of the other one first; null when Xvfb cannot be started.
 VelState* open_window(Screen screen) {
   static VelState* s = nullptr;
   static Screen current = Screen::Offscreen;
-  static std::unique_ptr<XvfbServer> server;
+  std::unique_ptr<XvfbServer>& server = ::server();
   if (s && current == screen) return s;
   if (s) qqwfin(s, 3);  // closes at once, without a wait
   velmor::win::desktop::reset_for_tests();
@@ -82,12 +88,20 @@ void draw_curve(benchmark::State& state, Screen screen) {
   }
   solid();
   const Curve& c = curve();
+  const XvfbServer* on = screen == Screen::Offscreen ? nullptr : server().get();
+  double server_cpu = 0.0;
   for (auto _ : state) {
+    const double server_before = on ? on->cpu_seconds() : 0.0;
     strtqq(s, c.x[0], c.y[0]);
     for (int i = 1; i < kPoints; ++i) connqq(s, c.x[i], c.y[i]);
     qqstrk(s);
     qqwdrw(s, 0, 0, kPenFlush);
+    if (on) {
+      velmor::win::desktop::sync_display();
+      server_cpu += on->cpu_seconds() - server_before;
+    }
   }
+  if (on) state.counters["server_ms"] = 1e3 * server_cpu / static_cast<double>(state.iterations());
   state.counters["per_point"] = benchmark::Counter(
       kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -44,5 +44,8 @@ bool close_enabled(HWND hwnd);
 long long areas_put();
 // Whether the display takes those areas through shared memory.
 bool display_shares_memory();
+// Returns once the display has shown everything drawn so far: what is queued
+// is sent and, on X11, the server has handled it (benchmarks and tests).
+void sync_display();
 
 }  // namespace velmor::win::desktop

@@ -3,7 +3,9 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/display/x11_errors.h"
 
@@ -109,16 +111,24 @@ void put_pixels(::Display* dpy, Drawable target, GC gc, int depth, SharedImage& 
                       static_cast<xcb_shm_seg_t>(shared.segment.shmseg), 0);
     return;
   }
-  // Through the connection, a row per request, straight from the surface's
-  // rows (a row of the widest window stays far below the request limit).
+  // Through the connection: the rows of the area packed one after the other,
+  // in bands that each fit in one request.
   (void)height;
-  const auto row_bytes = static_cast<std::uint32_t>(w) * 4;
-  for (int row = top; row < bottom; ++row) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(
-        pixels + static_cast<std::size_t>(row) * width + left);
+  const std::size_t row_words = w;
+  const std::uint32_t limit = xcb_get_maximum_request_length(connection) * 4;
+  const int band = std::max<int>(1, static_cast<int>((limit - 64) / (row_words * 4)));
+  thread_local std::vector<std::uint32_t> packed;
+  for (int first = top; first < bottom; first += band) {
+    const int rows = std::min(band, bottom - first);
+    packed.resize(row_words * static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+      std::memcpy(packed.data() + row_words * r,
+                  pixels + static_cast<std::size_t>(first + r) * width + left, row_words * 4);
     xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(target),
-                  context, w, 1, x, static_cast<std::int16_t>(row), 0,
-                  static_cast<std::uint8_t>(depth), row_bytes, data);
+                  context, w, static_cast<std::uint16_t>(rows), x, static_cast<std::int16_t>(first),
+                  0, static_cast<std::uint8_t>(depth),
+                  static_cast<std::uint32_t>(packed.size() * 4),
+                  reinterpret_cast<const std::uint8_t*>(packed.data()));
   }
 }
 

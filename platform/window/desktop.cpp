@@ -176,4 +176,11 @@ bool display_shares_memory() {
   return display_locked(st).shares_memory();
 }
 
+void sync_display() {
+  LayerState& st = layer();
+  std::lock_guard<std::mutex> guard(st.lock);
+  flush_puts_locked(st);
+  display_locked(st).sync();
+}
+
 }  // namespace velmor::win::desktop

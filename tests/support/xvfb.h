@@ -16,7 +16,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 class XvfbServer {
@@ -76,6 +78,29 @@ class XvfbServer {
     display_.clear();
   }
 
+  // Processor time the server has used so far, in seconds: the scheduler's
+  // nanosecond count where the kernel keeps it, else the clock ticks of
+  // user and system time; 0 when neither can be read.
+  double cpu_seconds() const {
+    if (pid_ <= 0) return 0.0;
+    const std::string dir = "/proc/" + std::to_string(pid_);
+    char line[1024];
+    if (read_line(dir + "/schedstat", line, sizeof line)) {
+      unsigned long long ns = 0;
+      if (std::sscanf(line, "%llu", &ns) == 1) return static_cast<double>(ns) * 1e-9;
+    }
+    if (!read_line(dir + "/stat", line, sizeof line)) return 0.0;
+    // Fields 14 and 15 (user and system ticks) follow the name in brackets,
+    // which may hold spaces.
+    const char* rest = std::strrchr(line, ')');
+    unsigned long long user = 0, system = 0;
+    if (rest == nullptr ||
+        std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                    &system) != 2)
+      return 0.0;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+
   // Runs a shell command with DISPLAY set to this server; its exit status.
   int run(const std::string& command) const {
     std::string line = "DISPLAY=" + display_ + " " + command;
@@ -84,6 +109,14 @@ class XvfbServer {
   }
 
  private:
+  static bool read_line(const std::string& path, char* line, int size) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (f == nullptr) return false;
+    const bool read = std::fgets(line, size, f) != nullptr;
+    std::fclose(f);
+    return read;
+  }
+
   static std::string read_display_number(int fd) {
     std::string number;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
