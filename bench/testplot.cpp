@@ -1,6 +1,7 @@
-// The test program's whole plot without its waits (velini to velfin, the
-// window off-screen), and a velini / velfin cycle on its own once the window
-// fonts have been loaded.
+// The test program's whole plot without its waits (velini to velfin), with
+// the window off-screen and in a real window on a private Xvfb (where velfin
+// returns once the server has drawn everything and the window is gone), and
+// a velini / velfin cycle on its own once the window fonts have been loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/desktop.h"
 #include "program/cekejms.h"
 #include "tests/support/test_plot_sequence.h"
+#include "tests/support/xvfb.h"
 #include "velmor.h"
 
 namespace testplot {
@@ -53,6 +55,26 @@ void BM_TestPlotWithoutWaits(benchmark::State& state) {
   for (auto _ : state) testplot_main();
 }
 BENCHMARK(BM_TestPlotWithoutWaits)->Unit(benchmark::kMillisecond);
+
+void BM_TestPlotWithoutWaitsOnXvfb(benchmark::State& state) {
+  static XvfbServer server;
+  if (!server.ok()) {
+    state.SkipWithError("Xvfb is not available");
+    return;
+  }
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  velmor::win::desktop::reset_for_tests();
+  double server_cpu = 0.0;
+  for (auto _ : state) {
+    const double before = server.cpu_seconds();
+    testplot_main();
+    server_cpu += server.cpu_seconds() - before;
+  }
+  state.counters["server_ms"] = 1e3 * server_cpu / static_cast<double>(state.iterations());
+  offscreen_desktop();  // the server ends before the process does
+}
+BENCHMARK(BM_TestPlotWithoutWaitsOnXvfb)->Unit(benchmark::kMillisecond);
 
 void BM_InitAndFinishCycle(benchmark::State& state) {
   offscreen_desktop();

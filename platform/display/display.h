@@ -68,6 +68,9 @@ class Display {
   virtual void show(const std::vector<ShownArea>& areas) = 0;
   // Returns once the server has handled everything sent to it (benchmarks).
   virtual void sync() {}
+  // Whether showing costs a write to a server, so that areas drawn in quick
+  // succession are best collected for a moment and shown together.
+  virtual bool collects_areas() const { return false; }
   // Whether puts go through memory shared with the display.
   virtual bool shares_memory() const { return false; }
 

@@ -257,6 +257,7 @@ class X11Display final : public Display {
     XSync(dpy_, False);
   }
 
+  bool collects_areas() const override { return true; }
   bool shares_memory() const override { return shared_memory_; }
 
   void fetch_events(std::vector<DisplayEvent>& events) override {

@@ -137,6 +137,8 @@ void queue_put_locked(WindowObject& window, RECT area) {
 }
 
 void flush_puts_locked(LayerState& st) {
+  st.show_due = false;
+  st.last_show = std::chrono::steady_clock::now();
   std::vector<ShownArea>& areas = st.areas_to_show;
   areas.clear();
   for (auto& [hwnd, window] : st.windows) {

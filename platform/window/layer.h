@@ -4,6 +4,7 @@
 // so that they may call back into the layer.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -25,6 +26,12 @@ inline constexpr int kFrameWidth = 4;
 inline constexpr int kFrameHeight = 4;
 // Largest client side: a bound on the memory one window's surface takes.
 inline constexpr int kMaxClientSide = 8192;
+
+// The longest time drawing waits before it is sent to the display. Sending
+// every drawing call on its own costs a write to the server, and the server a
+// wake-up, per call; collected over this time, a long run of calls goes out
+// in a few writes and still shows well within one frame of a screen.
+inline constexpr std::chrono::microseconds kShowDelay{1000};
 
 // Button and key flags carried in the wParam of mouse messages.
 inline constexpr unsigned kMkLButton = 0x0001;
@@ -91,6 +98,12 @@ struct LayerState {
   int snapshots_written = 0;
   long long areas_put = 0;  // areas handed to the display, for tests
   std::vector<ShownArea> areas_to_show;  // room reused by every batch flush
+  // Showing queued areas: when they last went to the display, whether some
+  // wait for the show thread, and that thread's wake-up.
+  std::chrono::steady_clock::time_point last_show{};
+  bool show_due = false;
+  bool show_thread_running = false;
+  std::condition_variable show_wakeup;
 };
 
 LayerState& layer();
@@ -115,6 +128,10 @@ void show_area_locked(LayerState& st, WindowObject& window, RECT area);
 void queue_put_locked(WindowObject& window, RECT area);
 // Shows every window's queued area with one display flush.
 void flush_puts_locked(LayerState& st);
+// Shows the queued areas now when the last show is kShowDelay old or older,
+// else leaves them to the show thread, which shows them kShowDelay after the
+// last show, whether or not the program calls the layer again.
+void show_soon_locked(LayerState& st);
 // Adds the area to the window's update region: a WM_PAINT becomes due.
 void invalidate_locked(LayerState& st, WindowObject& window, RECT area);
 // Releases the handles and display window of a window; the object goes away.

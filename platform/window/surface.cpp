@@ -13,9 +13,10 @@ SurfacePtr window_surface(HWND hwnd) {
 
 namespace {
 
-// The calling thread's batch of drawing calls: their areas reach the screen
-// together once `limit` calls are collected, at GdiFlush, or before the
-// thread reads its messages. A limit of 1 shows every call at once.
+// The calling thread's batch of drawing calls: their areas are handed on
+// together once `limit` calls are collected or at GdiFlush, and then reach the
+// screen within kShowDelay (show_soon_locked), or before the thread reads its
+// messages. A limit of 1 hands on every call at once.
 struct Batch {
   DWORD limit = 1;
   DWORD calls = 0;
@@ -28,7 +29,7 @@ Batch& thread_batch() {
 
 void flush_batch_locked(LayerState& st) {
   thread_batch().calls = 0;
-  flush_puts_locked(st);
+  show_soon_locked(st);
 }
 
 }  // namespace
