@@ -20,6 +20,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
     bool show = command != SW_HIDE;
     if (show != was_visible) {
       w->visible = show;
+      // What was drawn reaches the screen before the change that follows it.
+      flush_puts_locked(st);
       display_locked(st).set_visible(hwnd, show);
       // A window that appears shows what was drawn before, and gets painted.
       if (show) {
@@ -37,6 +39,7 @@ BOOL SetForegroundWindow(HWND hwnd) {
     LayerState& st = layer();
     std::lock_guard<std::mutex> guard(st.lock);
     if (!find_window_locked(st, hwnd)) return FALSE;
+    flush_puts_locked(st);
     display_locked(st).raise(hwnd);
     return TRUE;
   });
@@ -49,6 +52,9 @@ BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     WindowPtr w = find_window_locked(st, hwnd);
     if (!w) return FALSE;
     w->title = text ? text : "";
+    // A title that tells the program's progress never shows ahead of the
+    // drawing done before it.
+    flush_puts_locked(st);
     display_locked(st).set_title(hwnd, w->title);
     return TRUE;
   });

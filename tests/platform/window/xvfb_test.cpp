@@ -359,6 +359,36 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
   }
 }
 
+// Drawing is collected for a moment before it is sent, but a change of the
+// title made after it never reaches the server first: a program that tells
+// its progress in the title shows the drawing by then.
+TEST(WinXvfbTest, DrawingReachesTheScreenBeforeATitleSetAfterIt) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  HWND hwnd = open_logged_window("drawing", 0, 0, 308, 231);  // client 300 x 200
+  ::Display* probe = XOpenDisplay(server.display().c_str());
+  ASSERT_NE(probe, nullptr);
+  ::Window xw = find_window_named(probe, "drawing");
+  ASSERT_NE(xw, 0u);
+  HDC dc = GetDC(hwnd);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  for (int k = 0; k < 200; ++k) {
+    RECT box{k, k % 190, k + 10, k % 190 + 10};
+    FillRect(dc, &box, red);
+  }
+  SetWindowTextA(hwnd, "drawn");
+  ASSERT_TRUE(wait_for([&] { return find_window_named(probe, "drawn") == xw; }));
+  // The server handled the title, so it handled every put before it.
+  EXPECT_EQ(pixel_at(probe, xw, 208, 199 % 190 + 9), 0xFF0000ul) << "the last box";
+  ReleaseDC(hwnd, dc);
+  DeleteObject(red);
+  XCloseDisplay(probe);
+  desktop::reset_for_tests();
+}
+
 int host_error_code = 0;
 int host_errors(::Display*, XErrorEvent* e) {
   host_error_code = e->error_code;
