@@ -55,13 +55,6 @@ std::set<std::string> defining_folders(const std::string& routine) {
   return folders;
 }
 
-// Routines whose entries are being written; the list only shrinks, and a
-// routine added to the header is never put on it.
-const std::set<std::string> kEntriesToCome = {
-    "angle", "chacod", "complx", "frmclr", "height", "legend", "legini", "leglin", "legpat",
-    "legpos", "legtit", "linesp", "messag", "nxlegn", "nylegn", "sendbf", "setfil", "velalf",
-    "winfnt", "winupd", "x11fnt"};
-
 }  // namespace
 
 TEST(ReferenceEntries, EveryRoutineOfTheHeaderHasOneAndNoEntryIsStray) {
@@ -69,9 +62,8 @@ TEST(ReferenceEntries, EveryRoutineOfTheHeaderHasOneAndNoEntryIsStray) {
   const std::map<std::string, EntrySource> entries = reference_entries();
   ASSERT_TRUE(names.count("velini") && entries.count("velini")) << "sources not recognised";
   for (const std::string& name : names)
-    EXPECT_EQ(entries.count(routine_of(name, names)) + kEntriesToCome.count(routine_of(name, names)), 1u)
-        << name << " needs an entry \"## " << routine_of(name, names)
-        << "\" in a lib/*/reference.md (and leaves the list of entries to come once it has one)";
+    EXPECT_EQ(entries.count(routine_of(name, names)), 1u)
+        << name << " needs an entry \"## " << routine_of(name, names) << "\" in a lib/*/reference.md";
   for (const auto& [name, source] : entries)
     EXPECT_EQ(names.count(name), 1u) << "lib/" << source.folder << "/reference.md has an entry of " << name
                                      << ", which include/velmor.h does not declare";
