@@ -50,6 +50,9 @@ struct AxesState {
   std::int32_t side_saved_ticks;
   std::int32_t side_saved_label_type;
   char side_saved_name[kAxisNameMax + 1];
+  // 1 once the current axis system has said that the axis has more labels
+  // or ticks than are drawn.
+  std::uint8_t marks_cut_reported[kAxisSlots];
 
   // ---- number labels ----
   std::int32_t label_digits[kAxisSlots];

@@ -40,10 +40,15 @@ void rvline(VelState* s, int x1, int y1, int x2, int y2);
 // the tick interval, for i = first .. last (none when last < first).
 struct TickRange {
   std::int64_t first, last;
+  bool cut;  // the axis has more than kMaxMarks ticks; the first of them are drawn
 };
 TickRange tick_range(const AxisSide& side, int ticks_per_step);
 // Position of tick i along the axis: x on an X axis, y on a Y axis.
 int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t i);
+
+// Says once per axis system and axis that the axis has more labels or ticks
+// than are drawn (the first kMaxMarks of each).
+void report_marks_cut(VelState* s, int axis);
 
 // Upper left corners of texts, at the signed distances settic gave.
 struct TextCorner {

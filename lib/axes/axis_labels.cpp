@@ -63,6 +63,11 @@ int labelx(VelState* s, const AxisSide& side) {
   const int h = s->text.height;
   const int m = last_label_index(side.end, side.first, side.step);
   const int extent = axis == kAxisX ? h : maxnuy(s, side.end, side.first, side.step, axis);
+  // Labels beyond the cut are reported once, so the ten thousand drawn do
+  // not report one by one where they leave the page.
+  const bool cut = labels_cut(side.end, side.first, side.step);
+  if (cut) report_marks_cut(s, axis);
+  s->text.page_reports_off = cut ? 1 : 0;
   char text[kLabelTextMax + 1];
   for (int i = 0; i <= m; ++i) {
     const double value = i * side.step + side.first;
@@ -70,6 +75,7 @@ int labelx(VelState* s, const AxisSide& side) {
     const TextCorner at = label_corner(s, side, value, nlmess(text), h);
     dtext(s, text, at.x, at.y, 0, h);
   }
+  s->text.page_reports_off = 0;
   return extent;
 }
 

@@ -133,6 +133,7 @@ void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, 
   AxesState& a = s->axes;
   store_scaling(a, x, y);
   set_axis_window(s);
+  for (std::uint8_t& reported : a.marks_cut_reported) reported = 0;
   draw_axes(s);
   dframe(s, a.axis_pos_x, a.axis_top_y, a.axis_len[kAxisX], a.axis_len[kAxisY], s->draw.frame, 0.0);
 }

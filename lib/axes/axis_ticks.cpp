@@ -31,7 +31,8 @@ TickRange tick_range(const AxisSide& side, int ticks_per_step) {
   const int before = jqqint((side.first - side.begin) / interval + 0.0001);
   const int after = jqqint((side.end - side.first) / interval + 0.0001);
   const std::int64_t first = -std::int64_t{before};
-  return TickRange{first, std::min<std::int64_t>(after, first + kMaxMarks - 1)};
+  const std::int64_t last = first + kMaxMarks - 1;
+  return TickRange{first, std::min<std::int64_t>(after, last), after > last};
 }
 
 int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t tick) {
@@ -48,6 +49,7 @@ void markx(VelState* s, const AxisSide& side) {
   const int k = a.ticks[side.kind];
   if (k < 1) return;
   const TickRange range = tick_range(side, k);
+  if (range.cut) report_marks_cut(s, side.kind);
   for (std::int64_t i = range.first; i <= range.last; ++i) {
     const int at = tick_at(side, k, i);
     const int length = i % k == 0 ? a.tick_major : a.tick_minor;

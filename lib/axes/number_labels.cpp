@@ -33,9 +33,20 @@ int drop_negative_zero(char* text, int n) {
 
 }  // namespace
 
+namespace {
+
+int uncut_last_label_index(double end, double first, double step) {
+  return jqqint((end - first) / step + 0.0001);
+}
+
+}  // namespace
+
 int last_label_index(double end, double first, double step) {
-  const int m = jqqint((end - first) / step + 0.0001);
-  return std::clamp(m, -1, kMaxMarks - 1);
+  return std::clamp(uncut_last_label_index(end, first, step), -1, kMaxMarks - 1);
+}
+
+bool labels_cut(double end, double first, double step) {
+  return uncut_last_label_index(end, first, step) > kMaxMarks - 1;
 }
 
 int flen(double v, int nd) {

@@ -16,6 +16,9 @@ inline constexpr int kMaxMarks = 10000;
 // Index of the last label of an axis from first to end in steps of step:
 // labels are numbered 0 .. the result; -1 when there is none.
 int last_label_index(double end, double first, double step);
+// Whether the axis has more labels than kMaxMarks, of which only the first
+// kMaxMarks are drawn.
+bool labels_cut(double end, double first, double step);
 
 // Length of the fixed-point text of v with nd decimals (nd is held to 0..20).
 int flen(double v, int nd);

@@ -21,6 +21,7 @@ constexpr int kContinue = 999;
 void page_report(VelState* s, const char* kind, std::int64_t x, std::int64_t y, const char* text) {
   const CoreState& c = s->core;
   if (x >= 0 && x <= c.nxpage && y >= 0 && y <= c.nypage) return;
+  if (s->text.page_reports_off != 0) return;
   ++s->core.warning_count;
   if (c.msg_unit == 0 || c.warnings_on == 0) return;
   qqerrfil(s);

@@ -28,6 +28,9 @@ struct TextState {
   double text_pen_y;
   double char_gap;
   std::int32_t measure_only;
+  // 1 while texts that start or end off the page are not reported one by
+  // one (the labels of an axis whose labels were cut off, reported once).
+  std::uint8_t page_reports_off;
 
   // ---- vector fonts ----
   std::int32_t vec_font;

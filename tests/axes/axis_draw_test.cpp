@@ -295,6 +295,37 @@ TEST_F(AxisDraw, AbsurdScalingsDrawBoundedAndSafely) {
   }
 }
 
+TEST_F(AxisDraw, MarksBeyondTheCapAreReportedOncePerAxis) {
+  const std::string x_cut =
+      " <<<< Warning 181: Too many labels or ticks, only the first 10000 drawn in graf!   (X)\n";
+  const std::string y_cut =
+      " <<<< Warning 181: Too many labels or ticks, only the first 10000 drawn in graf!   (Y)\n";
+  const struct {
+    double x[4], y[4];
+    std::string report;
+  } cases[] = {
+      // Labels from -1e9: ten thousand of them off the page, none reported alone.
+      {{0, 10, -1e9, 1}, {0, 1, 0, 1}, " <<<< Warning  12: Startlabel out of scaling in graf!\n" + x_cut},
+      // Both axes, whose lower and upper (left and right) sides both cut.
+      {{0, 1, 0, 1e-30}, {0, 1, 0, 1e-30}, x_cut + y_cut},
+      // Ticks alone: 5000 labels of 1000 ticks each.
+      {{0, 5000, 0, 1}, {0, 1, 0, 1}, x_cut},
+      {{0, 10, 0, 1}, {-1.1, 1.1, -1, 0.5}, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string before = messages.text();
+    log.clear();
+    s->core.level = 1;
+    s->core.warning_count = 0;
+    ticks(c.x[1] == 5000 ? 1000 : 2, "X");
+    graf(c.x[0], c.x[1], c.x[2], c.x[3], c.y[0], c.y[1], c.y[2], c.y[3]);
+    ASSERT_EQ(s->core.level, 2);
+    EXPECT_EQ(messages.text().substr(before.size()), c.report) << c.x[2] << " " << c.x[3];
+    EXPECT_EQ(s->core.warning_count, std::count(c.report.begin(), c.report.end(), '\n'));
+    EXPECT_LE(segments().size(), 4 * 10000u + 100u) << c.x[3];
+  }
+}
+
 TEST_F(AxisDraw, SettersCheckTheirValues) {
   ticks(7, "xz");
   ticks(3, "ZZZY");  // only three letters count
