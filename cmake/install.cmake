@@ -29,6 +29,11 @@ else()
   string(REGEX REPLACE "/$" "" VELMOR_PC_UP "${VELMOR_PC_UP}")
   set(VELMOR_PC_PREFIX "\${pcfiledir}/${VELMOR_PC_UP}")
 endif()
+# Fortran programs find velmor.mod through the same flags.
+set(VELMOR_PC_FORTRAN_CFLAGS "")
+if(TARGET velmor_fortran)
+  set(VELMOR_PC_FORTRAN_CFLAGS " -I\${prefix}/${VELMOR_FORTRAN_MODULE_INSTALL_DIR}")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/velmor.pc.in ${CMAKE_BINARY_DIR}/velmor.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/velmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 

@@ -2,6 +2,7 @@
 ! arguments as velmor-testplot, every argument passed by reference and the
 ! lengths of the texts appended by the compiler.
 program testplot
+  use velmor
   implicit none
   integer, parameter :: n = 100
   double precision :: x(n), y(n)
@@ -11,7 +12,6 @@ program testplot
   character(len=21) :: cbuf(3)
   character(len=24) :: ctitle
   integer :: i, nx, ny
-  integer, external :: nxposn, nyposn
 
   do i = 1, n
     x(i) = i * 0.1d0
