@@ -108,6 +108,35 @@ VELMOR_API int nxlegn(const char* cbuf);
 VELMOR_API int nylegn(const char* cbuf);
 VELMOR_API void legend(const char* cbuf, int ncor);
 
+/* ---- line widths, markers, filled areas and error bars ----
+ * penwid: the width of every line in plot units (0 = the thinnest line of
+ * the device, the default). crvthk: curves in n parallel passes. crvmrk:
+ * curves put symbol nsym (-1 = none) at every nstep-th point, with the line
+ * ("line") or without it ("noline"). shdpat and mypat choose the fill of
+ * areas: shdpat(0) none, 1..15 hatches, 16 solid (the default); mypat
+ * hatches at iang degrees, ispace plot units apart, crossed by a second set
+ * at right angles when icross is 1. areaf and dareaf fill a polygon of plot
+ * coordinates and outline it; fillcv fills between two curves and fillbs
+ * between a curve and the line y = base, in user coordinates inside the
+ * axis system. errbar draws vertical error bars from y - e1 to y + e2,
+ * errhbr horizontal ones from x - e1 to x + e2 (the same array twice for
+ * symmetric bars), with end caps ncap plot units wide (errcap, 0 = none). */
+VELMOR_API void penwid(int nwidth);
+VELMOR_API void crvthk(int nthk);
+VELMOR_API void crvmrk(int nsym, int nstep, const char* copt);
+VELMOR_API void shdpat(int ipat);
+VELMOR_API void mypat(int iang, int ispace, int icross);
+VELMOR_API void areaf(const int* nxray, const int* nyray, int n);
+VELMOR_API void dareaf(const double* xray, const double* yray, int n);
+VELMOR_API void fillcv(const double* xray1, const double* yray1, int n1, const double* xray2,
+                       const double* yray2, int n2);
+VELMOR_API void fillbs(const double* xray, const double* yray, int n, double base);
+VELMOR_API void errbar(const double* xray, const double* yray, const double* e1ray,
+                       const double* e2ray, int n);
+VELMOR_API void errhbr(const double* xray, const double* yray, const double* e1ray,
+                       const double* e2ray, int n);
+VELMOR_API void errcap(int ncap);
+
 /* ---- threads ---- */
 /* Without thrini every thread shares one state record, so only one thread
  * at a time may call the library. thrini(n), called once before any other
@@ -199,6 +228,23 @@ VELMOR_API void frmclr_(const int* nclr);
 VELMOR_API int nxlegn_(const char* cbuf, size_t len);
 VELMOR_API int nylegn_(const char* cbuf, size_t len);
 VELMOR_API void legend_(const char* cbuf, const int* ncor, size_t len);
+
+/* by reference: line widths, markers, filled areas and error bars */
+VELMOR_API void penwid_(const int* nwidth);
+VELMOR_API void crvthk_(const int* nthk);
+VELMOR_API void crvmrk_(const int* nsym, const int* nstep, const char* copt, size_t len);
+VELMOR_API void shdpat_(const int* ipat);
+VELMOR_API void mypat_(const int* iang, const int* ispace, const int* icross);
+VELMOR_API void areaf_(const int* nxray, const int* nyray, const int* n);
+VELMOR_API void dareaf_(const double* xray, const double* yray, const int* n);
+VELMOR_API void fillcv_(const double* xray1, const double* yray1, const int* n1,
+                        const double* xray2, const double* yray2, const int* n2);
+VELMOR_API void fillbs_(const double* xray, const double* yray, const int* n, const double* base);
+VELMOR_API void errbar_(const double* xray, const double* yray, const double* e1ray,
+                        const double* e2ray, const int* n);
+VELMOR_API void errhbr_(const double* xray, const double* yray, const double* e1ray,
+                        const double* e2ray, const int* n);
+VELMOR_API void errcap_(const int* ncap);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

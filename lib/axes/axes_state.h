@@ -61,6 +61,9 @@ struct AxesState {
   std::int32_t curve_thick;      // passes of one line per curve
   std::int32_t legend_curve_no;  // legend line (1-based) the next curve records
   std::int32_t legend_record;    // 1 = the next curve records its attributes
+  std::int32_t curve_marker;       // symbol at the points of curves; -1 = none
+  std::int32_t curve_marker_step;  // at every n-th point, the first included
+  std::int32_t curve_line_on;      // 0 = curves draw their markers only
 
   // ---- title ----
   char title_line[kTitleLines][kTitleLineMax + 1];

@@ -1,6 +1,7 @@
 // Curves: polylines through data points in user coordinates, drawn as
 // parallel passes inside the axis system, and their record for the legend.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -12,9 +13,13 @@
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 #include "lib/draw/linestyle.h"
+#include "lib/draw/symbol.h"
 #include "velmor.h"
 
 namespace {
+
+// More passes than any curve needs; each costs a walk along the curve.
+constexpr int kMaxCurveThick = 500;
 
 // The points are transformed and handed to the pipeline a chunk at a time.
 // The first pass also reports the points outside the scaling, chunk by
@@ -33,6 +38,19 @@ void draw_pass(VelState* s, const double* x, const double* y, int n, bool check)
   }
 }
 
+// The symbols at every curve_marker_step-th point, at the rounded plot
+// position of each (as rlsymb places them), clipped to the axis system.
+void draw_markers(VelState* s, const double* x, const double* y, int n) {
+  const AxesState& a = s->axes;
+  const std::int64_t step = a.curve_marker_step;
+  for (std::int64_t i = 0; i < n; i += step) {
+    double px = 0.0, py = 0.0;
+    qqpos2(s, x[i], y[i], &px, &py);
+    if (std::isnan(px) || std::isnan(py)) continue;
+    dsymbl(s, a.curve_marker, jqqrnd(px), jqqrnd(py));
+  }
+}
+
 // The next legend line; held at the largest number instead of overflowing.
 void advance_legend_number(AxesState& a) {
   if (a.legend_curve_no < std::numeric_limits<std::int32_t>::max()) ++a.legend_curve_no;
@@ -48,12 +66,13 @@ void slegnd(VelState* s) {
   const int k = s->axes.legend_curve_no;
   if (k >= 1 && k <= kLegendLines) {
     const int e = k - 1;
-    g.legpat_type[e] = d.line_type;
+    const AxesState& a = s->axes;
+    g.legpat_type[e] = a.curve_line_on != 0 ? d.line_type : -1;
     LegendDash& dash = g.legpat_dash[e];
     dash.count = std::clamp(d.pattern_len, 0, kPatternMax);
     std::copy(d.pattern, d.pattern + dash.count, dash.lengths);
-    g.legpat_symbol[e] = -1;
-    g.legpat_thick[e] = s->axes.curve_thick;
+    g.legpat_symbol[e] = a.curve_marker;
+    g.legpat_thick[e] = a.curve_thick;
     g.legpat_colour[e] = d.current_colour;
     g.legpat_symclr[e] = -1;
     g.legpat_pattern[e] = -1;
@@ -74,14 +93,39 @@ void curve(const double* xray, const double* yray, int n) {
     a.legend_record = 0;
   }
   sclpax(s, 0);
-  const double scale = s->core.scale_factor;
-  const int passes = std::max(1, jqqrnd(a.curve_thick * scale));
-  for (int j = 1; j <= passes; ++j) {
-    s->draw.line_offset = jqqoff(j) / scale;
-    inityp(s);
-    draw_pass(s, xray, yray, n, j == 1);
+  if (a.curve_line_on != 0) {
+    const double scale = s->core.scale_factor;
+    const int passes = std::max(1, jqqrnd(a.curve_thick * scale));
+    for (int j = 1; j <= passes; ++j) {
+      s->draw.line_offset = jqqoff(j) / scale;
+      inityp(s);
+      draw_pass(s, xray, yray, n, j == 1);
+    }
+    s->draw.line_offset = 0.0;
+  } else {
+    chkscl(s, xray, yray, n);
   }
-  s->draw.line_offset = 0.0;
+  if (a.curve_marker >= 0) draw_markers(s, xray, yray, n);
   sclpax(s, 1);
   advance_legend_number(a);
+}
+
+void crvthk(int nthk) {
+  VelState* s = chkini("crvthk");
+  if (s == nullptr) return;
+  if (jqqval(s, nthk, 1, kMaxCurveThick) == 0) s->axes.curve_thick = nthk;
+}
+
+void crvmrk(int nsym, int nstep, const char* copt) {
+  VelState* s = chkini("crvmrk");
+  if (s == nullptr) return;
+  int bad = jqqval(s, nsym, -1, s->draw.symbol_max);
+  bad |= jqqval(s, nstep, 1, -1);
+  const int option = copt != nullptr ? jqqind(s, "LINE+NOLI", 2, copt) : 0;
+  if (copt == nullptr) warnin(s, 2);
+  if (bad != 0 || option == 0) return;
+  AxesState& a = s->axes;
+  a.curve_marker = nsym;
+  a.curve_marker_step = nstep;
+  a.curve_line_on = option == 1 ? 1 : 0;
 }

@@ -6,7 +6,9 @@
 #include "lib/axes/axes_state.h"
 #include "lib/core/core_state.h"
 #include "lib/draw/draw_state.h"
+#include "lib/errorbars/errorbar_state.h"
 #include "lib/file/file_state.h"
+#include "lib/fill/fill_state.h"
 #include "lib/legend/legend_state.h"
 #include "lib/text/text_state.h"
 #include "lib/window/window_state.h"
@@ -19,4 +21,6 @@ struct VelState {
   LegendState legend;
   WindowState window;
   FileState file;
+  FillState fill;
+  ErrorBarState errorbars;
 };

@@ -1,6 +1,8 @@
 // Clipping against the clipping window, in double precision plot units.
 #pragma once
 
+#include <vector>
+
 struct VelState;
 
 // The clipping window with its tolerance, for testing many points in a row.
@@ -22,3 +24,8 @@ int chkval(double x, double y, int* rx, int* ry, int xmin, int ymin, int xmax, i
 double xcut(double x1, double y1, double x2, double y2, double yc);
 double ycut(double x1, double y1, double x2, double y2, double xc);
 void clip2d(VelState* s, double x1, double y1, double x2, double y2);
+
+// Cuts the polygon (px[i], py[i]) to the clipping window, without its
+// tolerance; a polygon wholly inside stays as it is, one wholly outside
+// is left with no vertices.
+void clip_polygon(const VelState* s, std::vector<double>& px, std::vector<double>& py);

@@ -57,4 +57,14 @@ struct DrawState {
   // symbols
   std::int32_t symbol_height;
   std::int32_t symbol_max;
+
+  // line width: a setting in plot units (0 = the thinnest line of the
+  // device), the width in pixels it gives on the window and raster files
+  // (lines of 2 pixels and more are drawn as filled polygons), and the pen
+  // position of such a wide line in device pixels
+  std::int32_t pen_width;
+  std::int32_t wide_pixels;
+  double wide_x;
+  double wide_y;
+  std::uint8_t wide_has_pen;
 };

@@ -27,3 +27,24 @@ double qqatan(double y, double x);
 // Sends one pen command in device pixels to the window device (and to the
 // pen observer of the state record, when one is set).
 void qqpen(VelState* s, int x, int y, int pen);
+
+// ---- wide lines and filled polygons ----
+
+// Width of the lines on the window and raster files, in pixels, for a line
+// width of n plot units: 1 for n = 0, else trunc(n * device_scale + 0.5),
+// at least 1.
+int wide_line_pixels(const VelState* s, int n);
+
+// Sets the line width in plot units (0 = the device's thinnest line) on
+// every device; the caller has checked it.
+void qqpwid(VelState* s, int n);
+
+// One pen command of a line wider than one pixel, in device pixels: each
+// segment is filled as a rectangle of the width whose ends reach half the
+// width past the segment's points, so that segments join without gaps.
+void wide_pen(VelState* s, double x, double y, int pen);
+
+// Fills the polygon (shifted plot coordinates) in the current colour
+// without an outline, clipped to the clipping window: a filled path on the
+// vector files, pixels by the top-left rule on the window and raster files.
+void xjfill(VelState* s, const double* x, const double* y, int n);

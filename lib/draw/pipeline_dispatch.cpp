@@ -37,12 +37,17 @@ void xjdraw(VelState* s, double x, double y, int pen) {
     return;
   }
   if (!screen_device(s->core)) return;
+  if (s->draw.wide_pixels > 1) {
+    const double f = s->core.device_scale;
+    wide_pen(s, x * f, y * f, pen);
+    return;
+  }
   qqpen(s, to_pixel(s, x), to_pixel(s, y), pen);
 }
 
 void xjdraws(VelState* s, const double* x, const double* y, int n) {
   const DrawState& d = s->draw;
-  if (d.pen_observer != nullptr) {
+  if (d.pen_observer != nullptr || d.wide_pixels > 1) {
     for (int i = 0; i < n; ++i) xjdraw(s, x[i], y[i], kPenDraw);
     return;
   }

@@ -150,7 +150,9 @@ void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle
   if (recolour) qqsclr(s, d.frmclr);
 
   const Frame f{Wide{x} + d.plot_shift_x, Wide{y} + d.plot_shift_y, w, h, thickness};
-  if (std::fabs(angle) <= 0.001 && surface_device(s->core) && inside_clip(d, f)) {
+  // Frames of wide lines go through the pipeline, which draws the width.
+  if (std::fabs(angle) <= 0.001 && surface_device(s->core) && d.wide_pixels <= 1 &&
+      inside_clip(d, f)) {
     direct_rings(s, f);
   } else {
     vector_rings(s, f, angle);

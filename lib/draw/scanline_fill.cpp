@@ -37,28 +37,39 @@ bool all_finite(int n, const double* v) {
   return true;
 }
 
-// Crossings of scan line yl with the edges below the vertices of `active`
-// that lie at or above it. Returns the number of crossings, which may exceed
-// what was stored when it is more than `limit`.
-int find_crossings(const Polygon& p, std::vector<int>& active, double yl, int limit,
+// The vertices a scan line can meet: the ones of `sorted` (ascending y)
+// reached so far, less those dropped because no edge below them is left.
+// Reached vertices move to `live` in sorted order and leave it when
+// dropped, so each scan line costs only the edges that cross it.
+struct ActiveVertices {
+  const std::vector<int>* sorted;
+  std::size_t next;
+  std::vector<int> live;
+};
+
+// Crossings of scan line yl with the edges below the vertices reached at
+// or above it. Returns the number of crossings, which may exceed what was
+// stored when it is more than `limit`.
+int find_crossings(const Polygon& p, ActiveVertices& active, double yl, int limit,
                    std::vector<double>& out) {
   out.clear();
+  const std::vector<int>& sorted = *active.sorted;
+  while (active.next < sorted.size() && p.y[sorted[active.next]] <= yl)
+    active.live.push_back(sorted[active.next++]);
   int count = 0;
-  for (std::size_t k = 0; k < active.size() && p.y[active[k]] <= yl;) {
-    const int v = active[k];
+  std::size_t kept = 0;
+  for (const int v : active.live) {
     const int a = p.prev(v), b = p.next(v);
     const double yv = p.y[v], ya = p.y[a], yb = p.y[b];
-    if ((ya <= yv && yb <= yv) || (ya <= yl && yb <= yl)) {
-      active.erase(active.begin() + static_cast<std::ptrdiff_t>(k));
-      continue;
-    }
+    if ((ya <= yv && yb <= yv) || (ya <= yl && yb <= yl)) continue;
     for (const int m : {a, b}) {
       if (p.y[m] <= yl) continue;
       ++count;
       if (count <= limit) out.push_back(p.x[v] + (yl - yv) * (p.x[m] - p.x[v]) / (p.y[m] - yv));
     }
-    ++k;
+    active.live[kept++] = v;
   }
+  active.live.resize(kept);
   return count;
 }
 
@@ -81,7 +92,7 @@ void pair_up(std::vector<double>& c) {
 namespace {
 
 void fill_scanlines(VelState* s, int n, const double* x, const double* y, double spacing,
-                    int max_crossings, SpanRoutine span) {
+                    int max_crossings, SpanRoutine span, double band_lo, double band_hi) {
   if (n < 3 || x == nullptr || y == nullptr || span == nullptr) return;
   if (!(spacing > 0.0) || !std::isfinite(spacing)) return;
   if (!all_finite(n, x) || !all_finite(n, y)) return;
@@ -93,20 +104,21 @@ void fill_scanlines(VelState* s, int n, const double* x, const double* y, double
   const double ymin = y[sorted.front()];
   const double ymax = y[sorted.back()];
 
-  // Only the band inside the clipping window can be visible.
-  const double lo = std::max(ymin, static_cast<double>(s->draw.clip_ymin));
+  // Only the band can be visible.
+  const double lo = std::max(ymin, band_lo);
   double d = spacing;
-  const double hi = std::min(ymax + d / 2.0, static_cast<double>(s->draw.clip_ymax));
+  const double hi = std::min(ymax + d / 2.0, band_hi);
   if (hi < lo) return;
   if ((hi - lo) / d > kMaxScanLines) d = (hi - lo) / kMaxScanLines;
   const double first = std::trunc(lo / d - 0.5);
 
-  std::vector<int> active;
+  ActiveVertices active{&sorted, 0, {}};
   std::vector<double> crossings;
   const int limit = std::max(max_crossings, 0);
   crossings.reserve(static_cast<std::size_t>(std::min<std::int64_t>(limit, 2 * std::int64_t{n})));
   for (int pass = 1;; ++pass) {
-    active = sorted;
+    active.next = 0;
+    active.live.clear();
     std::size_t widest = 0;
     bool right_to_left = false;
     for (double k = 0.0;; k += 1.0) {
@@ -140,8 +152,14 @@ void fill_scanlines(VelState* s, int n, const double* x, const double* y, double
 void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
            int max_crossings, SpanRoutine span) {
   // The vertex order and the crossings need memory; without it the fill is lost.
+  gkwfa_band(s, n, x, y, spacing, max_crossings, span, s->draw.clip_ymin, s->draw.clip_ymax);
+}
+
+void gkwfa_band(VelState* s, int n, const double* x, const double* y, double spacing,
+                int max_crossings, SpanRoutine span, double band_lo, double band_hi) {
+  // The vertex order and the crossings need memory; without it the fill is lost.
   try {
-    fill_scanlines(s, n, x, y, spacing, max_crossings, span);
+    fill_scanlines(s, n, x, y, spacing, max_crossings, span, band_lo, band_hi);
   } catch (...) {
     warnin(s, 53);
   }

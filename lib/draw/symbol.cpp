@@ -92,7 +92,8 @@ void dsymbl(VelState* s, int n, int x, int y) {
   const double cy = static_cast<double>(iy);
   const int h = d.symbol_height;
   const bool inside = inside_clipping_window(d, ix, iy, h / 2);
-  if (surface_device(s->core) && inside) {
+  // Symbols of wide lines are drawn as vectors, which take the width.
+  if (surface_device(s->core) && inside && d.wide_pixels <= 1) {
     const double f = s->core.device_scale;
     qqwsym(s, n, jqqrnd(cx * f), jqqrnd(cy * f), jqqrnd(h * f));
     return;

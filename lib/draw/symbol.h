@@ -12,6 +12,10 @@ inline constexpr int kSymbolMaxPoints = 20;
 void dsymbl(VelState* s, int n, int x, int y);
 void gkwfa(VelState* s, int n, const double* x, const double* y, double spacing,
            int max_crossings, SpanRoutine span);
+// gkwfa with the scan lines limited to band_lo <= y <= band_hi instead of
+// the clipping window's rows (for polygons turned into another frame).
+void gkwfa_band(VelState* s, int n, const double* x, const double* y, double spacing,
+                int max_crossings, SpanRoutine span, double band_lo, double band_hi);
 
 // Number of polylines of symbol n, 0 for a number outside 0..23.
 int symbol_polyline_count(int n);

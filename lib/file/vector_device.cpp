@@ -27,3 +27,11 @@ void qqvpol(VelState* s, const double* x, const double* y, int n, double dx, dou
   }
   vector_polygon(p, xs.data(), ys.data(), n);
 }
+
+void qqvfill(VelState* s, const double* x, const double* y, int n) {
+  if (VectorPage* p = page_of(s)) vector_fill(p, x, y, n);
+}
+
+void qqvwid(VelState* s, double width) {
+  if (VectorPage* p = page_of(s)) vector_line_width(p, width);
+}

@@ -10,6 +10,10 @@ struct VelState;
 void qqvdrw(VelState* s, double x, double y, int pen);
 // A filled polygon; (dx, dy) is added to every vertex.
 void qqvpol(VelState* s, const double* x, const double* y, int n, double dx, double dy);
+// A polygon filled by the even-odd rule, without an outline.
+void qqvfill(VelState* s, const double* x, const double* y, int n);
+// The width of the lines drawn from now on, in plot units.
+void qqvwid(VelState* s, double width);
 void qqvclr(VelState* s, int value);
 // The rectangle from (left, top) to (right, bottom) in colour `value`.
 void qqvfll(VelState* s, double left, double top, double right, double bottom, int value);

@@ -131,3 +131,19 @@ void vector_rectangle(VectorPage* page, double x, double y, double w, double h, 
   cairo_fill(cr);
   cairo_restore(cr);
 }
+
+void vector_fill(VectorPage* page, const double* x, const double* y, int n) {
+  if (n < 3) return;
+  vector_stroke(page);
+  cairo_t* cr = page->cr;
+  cairo_move_to(cr, x[0], y[0]);
+  for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i], y[i]);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+}
+
+void vector_line_width(VectorPage* page, double width) {
+  vector_stroke(page);
+  cairo_set_line_width(page->cr, width);
+}

@@ -29,6 +29,13 @@ void vector_stroke(VectorPage* page);
 // A polygon filled and outlined in the current colour.
 void vector_polygon(VectorPage* page, const double* x, const double* y, int n);
 
+// A polygon filled in the current colour by the even-odd rule, without an
+// outline.
+void vector_fill(VectorPage* page, const double* x, const double* y, int n);
+
+// The width of the lines stroked from now on, in plot units.
+void vector_line_width(VectorPage* page, double width);
+
 // A rectangle filled in the given colour; the current colour is kept.
 void vector_rectangle(VectorPage* page, double x, double y, double w, double h, double red,
                       double green, double blue);

@@ -12,6 +12,7 @@
 #include "lib/draw/line.h"
 #include "lib/draw/linestyle.h"
 #include "lib/draw/symbol.h"
+#include "lib/fill/fill.h"
 #include "lib/legend/legend.h"
 #include "lib/text/text.h"
 #include "velmor.h"
@@ -152,10 +153,26 @@ void draw_sample(VelState* s, int i, const Sample& p, const LegendMetrics& m) {
   // colour current at the call.
   qqsclr(s, g.legpat_colour[i] != -1 ? g.legpat_colour[i] : p.base_colour);
   if (g.legpat_pattern[i] != -1) {
-    // A filled rectangle one character height high, centred on the row.
+    // A rectangle one character height high, centred on the row, filled
+    // with the entry's shading pattern (solid for a number that is not one)
+    // and outlined in a solid line.
     const Wide top = yc - m.h / 2;
-    dbox(s, static_cast<double>(x), static_cast<double>(top), static_cast<double>(x1),
-         static_cast<double>(top + m.h - 1), s->draw.current_colour);
+    const double sx = static_cast<double>(s->draw.plot_shift_x);
+    const double sy = static_cast<double>(s->draw.plot_shift_y);
+    const double left = static_cast<double>(x), right = static_cast<double>(x1);
+    const double upper = static_cast<double>(top), lower = static_cast<double>(top + m.h - 1);
+    const double rx[4] = {left, right, right, left};
+    const double ry[4] = {upper, upper, lower, lower};
+    double px[4], py[4];
+    for (int k = 0; k < 4; ++k) {
+      px[k] = rx[k] + sx;
+      py[k] = ry[k] + sy;
+    }
+    if (!shade_pattern(s, g.legpat_pattern[i], &s->fill.pattern))
+      shade_pattern(s, kSolidPattern, &s->fill.pattern);
+    qqarea(s, px, py, 4);
+    qqmove(s, px[3], py[3]);
+    for (int k = 0; k < 4; ++k) qqdraw(s, px[k], py[k]);
     return;
   }
   if (g.legpat_type[i] >= 0) draw_sample_line(s, i, x, x1, yc);
@@ -170,6 +187,7 @@ void draw_sample(VelState* s, int i, const Sample& p, const LegendMetrics& m) {
 
 // What the samples change and the legend puts back afterwards.
 struct SavedStyle {
+  ShadePattern shading;
   int colour;
   int symbol_height;
   int line_type;
@@ -182,7 +200,7 @@ struct SavedStyle {
 
 SavedStyle save_style(const VelState* s) {
   const DrawState& d = s->draw;
-  SavedStyle v{d.current_colour, d.symbol_height, d.line_type, {},
+  SavedStyle v{s->fill.pattern, d.current_colour, d.symbol_height, d.line_type, {},
                d.pattern_len,    d.pattern_index, d.pattern_rest, d.pattern_gap};
   std::memcpy(v.pattern, d.pattern, sizeof v.pattern);
   return v;
@@ -192,6 +210,7 @@ SavedStyle save_style(const VelState* s) {
 void restore_style(VelState* s, const SavedStyle& v) {
   DrawState& d = s->draw;
   qqsclr(s, v.colour);
+  s->fill.pattern = v.shading;
   d.symbol_height = v.symbol_height;
   d.line_type = v.line_type;
   std::memcpy(d.pattern, v.pattern, sizeof d.pattern);

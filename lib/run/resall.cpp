@@ -5,6 +5,9 @@
 #include "lib/axes/axes.h"
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/errorbars/errorbars.h"
+#include "lib/fill/fill.h"
 #include "lib/legend/legend.h"
 #include "lib/run/run.h"
 #include "lib/text/text.h"
@@ -41,6 +44,7 @@ void draw_defaults(VelState* s) {
   d.frmclr = -1;
   d.symbol_height = jqquni(s, 36);
   d.symbol_max = 23;
+  qqpwid(s, 0);
   const int solid_pattern[1] = {1};
   myline(solid_pattern, 1);
   setvlt(s->core.device == 501 ? "rgrey" : "rainbo");
@@ -54,4 +58,6 @@ void resall(VelState* s) {
   text_defaults(s);
   axes_defaults(s);
   legend_defaults(s);
+  fill_defaults(s);
+  errorbar_defaults(s);
 }

@@ -93,3 +93,27 @@ void qqwpol(VelState* s, int x, int y, int code) {
       break;
   }
 }
+
+void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n) {
+  WindowData* d = qqwsurface(s);
+  if (d == nullptr || n < 3) return;
+  qqwdrw(s, 0, 0, kPenFlush);  // lines drawn before stay below the fill
+  // Without room for the vertices the fill is lost, as in a failed draw.
+  auto* pts = static_cast<win::POINT*>(std::malloc(static_cast<std::size_t>(n) * sizeof(win::POINT)));
+  if (pts == nullptr) return;
+  for (int i = 0; i < n; ++i) pts[i] = win::POINT{points[i][0], points[i][1]};
+  win::HBRUSH brush = win::CreateSolidBrush(d->colour);
+  if (brush == nullptr) {
+    std::free(pts);
+    qqwlost(s);
+    return;
+  }
+  win::HGDIOBJ old_brush = win::SelectObject(d->dc, brush);
+  win::HGDIOBJ old_pen = win::SelectObject(d->dc, win::GetStockObject(win::NULL_PEN));
+  win::SetPolyFillMode(d->dc, win::ALTERNATE);
+  if (win::Polygon(d->dc, pts, n) == win::FALSE) qqwlost(s);
+  win::SelectObject(d->dc, old_pen);
+  win::SelectObject(d->dc, old_brush);
+  win::DeleteObject(brush);
+  std::free(pts);
+}

@@ -36,6 +36,9 @@ void qqwvlt(VelState* s, int table, const std::int32_t entries[256]);
 void qqwfll(VelState* s, int x, int y, int w, int h, int value);
 void qqwers(VelState* s);
 void qqwpol(VelState* s, int x, int y, int code);
+// Fills the polygon of n points in the current colour by the even-odd rule,
+// without an outline (so that areas side by side share no pixels).
+void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n);
 void qqwsbf(VelState* s);
 void qqwsym(VelState* s, int n, int x, int y, int size);
 int qqgind(const WindowGlobals* g, int red, int green, int blue);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "file/file_fixture.h"
+#include "file/plot_kinds.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
 #include "support/msg_capture.h"
@@ -32,11 +33,28 @@ Picture window_picture() {
   return p;
 }
 
-void plot_into(const char* device, const std::string& file) {
+// The page of the everyday plot kinds in the off-screen window, in the
+// given store mode.
+Picture plot_kinds_in_window(const char* store) {
+  test_plot_settings("xwin");
+  x11mod(store);
+  velini();
+  VelState* s = qqgglb();
+  s->core.finish_mode = 3;
+  draw_plot_kinds();
+  qqstrk(s);
+  qqwdrw(s, 0, 0, kPenFlush);
+  Picture p = window_pixels(s, 799, 599);
+  s->core.msg_unit = 0;
+  velfin();
+  return p;
+}
+
+void plot_into(const char* device, const std::string& file, void (*draw)() = draw_test_plot) {
   test_plot_settings(device);
   setfil(file.c_str());
   velini();
-  draw_test_plot();
+  draw();
   qqgglb()->core.msg_unit = 0;
   velfin();
 }
@@ -60,6 +78,26 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
   }
   EXPECT_EQ(differ, 0);
   EXPECT_GT(drawn, 5000);  // axes, texts, symbols, curves and legend are there
+}
+
+TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
+  plot_into("png", path("kinds.png"), draw_plot_kinds);
+  const Picture file = read_png(path("kinds.png"));
+  ASSERT_EQ(file.width, 800);
+  for (const char* store : {"store", "nostore"}) {
+    SCOPED_TRACE(store);
+    const Picture shown = plot_kinds_in_window(store);
+    ASSERT_EQ(shown.width, 799);
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < 599; ++y) {
+      for (int x = 0; x < 799; ++x) {
+        differ += file.at(x, y) != shown.at(x, y);
+        drawn += file.at(x, y) != 0xFFFFFF;
+      }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(drawn, 40000);  // the solid area alone is more
+  }
 }
 
 TEST_F(FileTest, EveryRasterFormatHoldsThePicture) {

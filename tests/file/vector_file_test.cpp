@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "file/file_fixture.h"
+#include "file/plot_kinds.h"
 
 namespace {
 
@@ -122,6 +123,26 @@ TEST_F(FileTest, VectorLinesAndSymbolsLieOnThePngsPixels) {
     // A round line end may reach a pixel further in a few places.
     expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.001);
   }
+}
+
+// Fills are filled paths and wide lines wide strokes: the files show the
+// PNG's picture, and the SVG holds the fills as paths, not as rows of lines.
+TEST_F(FileTest, VectorFilesOfThePlotKindsShowThePngsPicture) {
+  plot_into("png", path("kinds.png"), draw_plot_kinds);
+  const Picture png = read_png(path("kinds.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("kinds.") + device);
+    plot_into(device, file, draw_plot_kinds);
+    // Edges of wide lines and of fills differ by up to a pixel in places.
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
+  }
+  const std::string svg = slurp(path("kinds.svg"));
+  // The blue area is one filled path without a stroke.
+  EXPECT_NE(svg.find("fill-rule:evenodd;fill:rgb(0%,0%,100%);fill-opacity:1;\""),
+            std::string::npos);
+  EXPECT_NE(svg.find("stroke-width:8;"), std::string::npos);
+  EXPECT_LT(svg.size(), 400000u);
 }
 
 TEST_F(FileTest, EraseClearsTheVectorPageToItsBackground) {

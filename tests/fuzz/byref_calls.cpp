@@ -113,6 +113,48 @@ void call_graf(FuzzInput& in) {
   graf_(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
 }
 
+
+std::unique_ptr<double[]> reals(FuzzInput& in, int n) { return exact_array(in, n, &FuzzInput::real); }
+
+void call_areaf(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  auto x = exact_array(in, n, &FuzzInput::integer), y = exact_array(in, n, &FuzzInput::integer);
+  Ref<int> count(n);
+  areaf_(x.get(), y.get(), count.get());
+}
+
+void call_dareaf(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  auto x = reals(in, n), y = reals(in, n);
+  Ref<int> count(n);
+  dareaf_(x.get(), y.get(), count.get());
+}
+
+void call_fillcv(FuzzInput& in) {
+  const int n1 = fuzz_count(in);
+  auto x1 = reals(in, n1), y1 = reals(in, n1);
+  const int n2 = fuzz_count(in);
+  auto x2 = reals(in, n2), y2 = reals(in, n2);
+  Ref<int> c1(n1), c2(n2);
+  fillcv_(x1.get(), y1.get(), c1.get(), x2.get(), y2.get(), c2.get());
+}
+
+void call_fillbs(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  auto x = reals(in, n), y = reals(in, n);
+  Ref<int> count(n);
+  auto base = ref_real(in);
+  fillbs_(x.get(), y.get(), count.get(), base.get());
+}
+
+void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const double*,
+                                          const double*, const int*)) {
+  const int n = fuzz_count(in);
+  auto x = reals(in, n), y = reals(in, n), e1 = reals(in, n), e2 = reals(in, n);
+  Ref<int> count(n);
+  f(x.get(), y.get(), e1.get(), in.choice(2) == 0 ? e1.get() : e2.get(), count.get());
+}
+
 }  // namespace
 
 void fuzz_byref_reset() {
@@ -306,6 +348,43 @@ const FuzzCall kByReferenceCalls[] = {
        char* buffer = g_legend.get();
        auto n = ref_int(in);
        legend_(buffer, n.get(), g_legend_length);
+     }},
+    {"penwid_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       penwid_(n.get());
+     }},
+    {"crvthk_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       crvthk_(n.get());
+     }},
+    {"crvmrk_",
+     [](FuzzInput& in) {
+       auto nsym = ref_int(in), nstep = ref_int(in);
+       RefText t(in);
+       crvmrk_(nsym.get(), nstep.get(), t.bytes.get(), t.length);
+     }},
+    {"shdpat_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       shdpat_(n.get());
+     }},
+    {"mypat_",
+     [](FuzzInput& in) {
+       auto a = ref_int(in), b = ref_int(in), c = ref_int(in);
+       mypat_(a.get(), b.get(), c.get());
+     }},
+    {"areaf_", call_areaf},
+    {"dareaf_", call_dareaf},
+    {"fillcv_", call_fillcv},
+    {"fillbs_", call_fillbs},
+    {"errbar_", [](FuzzInput& in) { call_errors(in, errbar_); }},
+    {"errhbr_", [](FuzzInput& in) { call_errors(in, errhbr_); }},
+    {"errcap_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       errcap_(n.get());
      }},
     {"thrini_",
      [](FuzzInput& in) {

@@ -68,6 +68,48 @@ void call_myline(FuzzInput& in) {
   myline(array_or_null(v, in), n);
 }
 
+// n reals, or no array at all.
+struct Reals {
+  std::vector<double> v;
+  Reals(FuzzInput& in, int n) : v(in.reals(n > 0 ? n : 0)) {}
+};
+
+void call_area(FuzzInput& in, bool integers) {
+  const int n = fuzz_count(in);
+  if (integers) {
+    std::vector<int> x = in.integers(n > 0 ? n : 0), y = in.integers(n > 0 ? n : 0);
+    areaf(array_or_null(x, in), array_or_null(y, in), n);
+    return;
+  }
+  Reals x(in, n), y(in, n);
+  dareaf(array_or_null(x.v, in), array_or_null(y.v, in), n);
+}
+
+void call_fillcv(FuzzInput& in) {
+  const int n1 = fuzz_count(in);
+  Reals x1(in, n1), y1(in, n1);
+  const int n2 = fuzz_count(in);
+  Reals x2(in, n2), y2(in, n2);
+  fillcv(array_or_null(x1.v, in), array_or_null(y1.v, in), n1, array_or_null(x2.v, in),
+         array_or_null(y2.v, in), n2);
+}
+
+void call_fillbs(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  Reals x(in, n), y(in, n);
+  fillbs(array_or_null(x.v, in), array_or_null(y.v, in), n, in.real());
+}
+
+void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const double*,
+                                          const double*, int)) {
+  const int n = fuzz_count(in);
+  Reals x(in, n), y(in, n), e1(in, n);
+  // Symmetric bars pass one array twice.
+  Reals e2(in, in.choice(2) == 0 ? 0 : n);
+  const double* upper = e2.v.empty() ? e1.v.data() : e2.v.data();
+  f(array_or_null(x.v, in), array_or_null(y.v, in), array_or_null(e1.v, in), upper, n);
+}
+
 }  // namespace
 
 const FuzzCall kPlainCalls[] = {
@@ -202,6 +244,26 @@ const FuzzCall kPlainCalls[] = {
     {"nxlegn", [](FuzzInput&) { (void)nxlegn(g_legend.data()); }},
     {"nylegn", [](FuzzInput&) { (void)nylegn(g_legend.data()); }},
     {"legend", [](FuzzInput& in) { legend(g_legend.data(), in.integer()); }},
+    {"penwid", [](FuzzInput& in) { penwid(in.integer()); }},
+    {"crvthk", [](FuzzInput& in) { crvthk(in.integer()); }},
+    {"crvmrk",
+     [](FuzzInput& in) {
+       const int nsym = in.integer(), nstep = in.integer();
+       crvmrk(nsym, nstep, in.text().c_str());
+     }},
+    {"shdpat", [](FuzzInput& in) { shdpat(in.integer()); }},
+    {"mypat",
+     [](FuzzInput& in) {
+       const int a = in.integer(), b = in.integer(), c = in.integer();
+       mypat(a, b, c);
+     }},
+    {"areaf", [](FuzzInput& in) { call_area(in, true); }},
+    {"dareaf", [](FuzzInput& in) { call_area(in, false); }},
+    {"fillcv", call_fillcv},
+    {"fillbs", call_fillbs},
+    {"errbar", [](FuzzInput& in) { call_errors(in, errbar); }},
+    {"errhbr", [](FuzzInput& in) { call_errors(in, errhbr); }},
+    {"errcap", [](FuzzInput& in) { errcap(in.integer()); }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };

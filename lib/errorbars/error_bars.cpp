@@ -1,0 +1,103 @@
+// Error bars in user coordinates: a line from value - e1 to value + e2 at
+// every point, vertical or horizontal, with an end cap across each end,
+// drawn in the current colour and line style inside the axis system.
+#include <cmath>
+
+#include "lib/axes/axis_system.h"
+#include "lib/core/convert.h"
+#include "lib/core/errmes.h"
+#include "lib/core/level.h"
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/errorbars/errorbars.h"
+#include "velmor.h"
+
+namespace {
+
+constexpr int kDefaultCap = 20;      // plot units at scale factor 1
+constexpr int kMaxCap = 10000;
+
+enum class Direction { kVertical, kHorizontal };
+
+// The arrays and their count; a negative error is reported with its
+// (1-based) index, and nothing is drawn.
+bool valid_input(VelState* s, const double* x, const double* y, const double* e1,
+                 const double* e2, int n) {
+  if (n < 1 || x == nullptr || y == nullptr || e1 == nullptr || e2 == nullptr) {
+    warni1(s, 30, n);
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (e1[i] < 0.0 || e2[i] < 0.0) {
+      warni1(s, 1, i + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+void segment(VelState* s, double x0, double y0, double x1, double y1) {
+  strtqq(s, x0, y0);
+  connqq(s, x1, y1);
+}
+
+// One bar from (x0, y0) to (x1, y1), in plot coordinates, with its caps
+// across it, half a cap width to either side.
+void bar(VelState* s, Direction dir, double x0, double y0, double x1, double y1, double half) {
+  segment(s, x0, y0, x1, y1);
+  if (half <= 0.0) return;
+  if (dir == Direction::kVertical) {
+    segment(s, x0 - half, y0, x0 + half, y0);
+    segment(s, x1 - half, y1, x1 + half, y1);
+  } else {
+    segment(s, x0, y0 - half, x0, y0 + half);
+    segment(s, x1, y1 - half, x1, y1 + half);
+  }
+}
+
+void draw_bars(const char* routine, Direction dir, const double* x, const double* y,
+               const double* e1, const double* e2, int n) {
+  VelState* s = jqqlev(2, 3, routine);
+  if (s == nullptr || !valid_input(s, x, y, e1, e2, n)) return;
+  const double half = s->errorbars.cap_width / 2.0;
+  sclpax(s, 0);
+  for (int i = 0; i < n; ++i) {
+    double x0 = x[i], y0 = y[i], x1 = x[i], y1 = y[i];
+    if (dir == Direction::kVertical) {
+      y0 -= e1[i];
+      y1 += e2[i];
+    } else {
+      x0 -= e1[i];
+      x1 += e2[i];
+    }
+    double p[4];
+    qqpos2(s, x0, y0, &p[0], &p[1]);
+    qqpos2(s, x1, y1, &p[2], &p[3]);
+    // A bar with an end that has no position is left out.
+    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]) ||
+        !std::isfinite(p[3]))
+      continue;
+    bar(s, dir, p[0], p[1], p[2], p[3], half);
+  }
+  sclpax(s, 1);
+}
+
+}  // namespace
+
+void errorbar_defaults(VelState* s) { s->errorbars.cap_width = jqquni(s, kDefaultCap); }
+
+void errbar(const double* xray, const double* yray, const double* e1ray, const double* e2ray,
+            int n) {
+  draw_bars("errbar", Direction::kVertical, xray, yray, e1ray, e2ray, n);
+}
+
+void errhbr(const double* xray, const double* yray, const double* e1ray, const double* e2ray,
+            int n) {
+  draw_bars("errhbr", Direction::kHorizontal, xray, yray, e1ray, e2ray, n);
+}
+
+void errcap(int ncap) {
+  VelState* s = chkini("errcap");
+  if (s == nullptr) return;
+  if (jqqval(s, ncap, 0, kMaxCap) == 0) s->errorbars.cap_width = ncap;
+}

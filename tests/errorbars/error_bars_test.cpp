@@ -1,0 +1,85 @@
+// Error bars: the bar and its caps in both directions, asymmetric errors,
+// bars cut to the axis system, and the checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "axes/axis_plot_fixture.h"
+#include "lib/axes/axis_system.h"
+
+namespace {
+
+class ErrorBars : public AxisPlotTest {
+ protected:
+  // The pen commands as "M x,y" and "D x,y" items.
+  std::string commands() {
+    std::string text;
+    for (const PenCommand& p : pens) {
+      if (!text.empty()) text += ' ';
+      text += (p.pen == kPenMove ? "M" : "D") + std::to_string(p.x) + "," + std::to_string(p.y);
+    }
+    return text;
+  }
+  std::string at(double ux, double uy, double dx = 0.0, double dy = 0.0) {
+    double x = 0.0, y = 0.0;
+    qqpos2(s, ux, uy, &x, &y);
+    return std::to_string(px(x + dx)) + "," + std::to_string(px(y + dy));
+  }
+};
+
+}  // namespace
+
+TEST_F(ErrorBars, BarsRunFromValueLessLowerToValuePlusUpperWithCaps) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double x[] = {5.0}, y[] = {0.0}, lo[] = {0.5}, hi[] = {0.25};
+  errcap(40);
+  errbar(x, y, lo, hi, 1);
+  EXPECT_EQ(commands(), "M" + at(5, -0.5) + " D" + at(5, 0.25) + " M" + at(5, -0.5, -20) +
+                            " D" + at(5, -0.5, 20) + " M" + at(5, 0.25, -20) + " D" +
+                            at(5, 0.25, 20));
+  pens.clear();
+  errcap(0);
+  errhbr(x, y, lo, lo, 1);  // symmetric: one array twice
+  EXPECT_EQ(commands(), "M" + at(4.5, 0) + " D" + at(5.5, 0));
+  pens.clear();
+  errcap(20);
+  errhbr(x, y, lo, hi, 1);
+  EXPECT_EQ(commands(), "M" + at(4.5, 0) + " D" + at(5.25, 0) + " M" + at(4.5, 0, 0, -10) +
+                            " D" + at(4.5, 0, 0, 10) + " M" + at(5.25, 0, 0, -10) + " D" +
+                            at(5.25, 0, 0, 10));
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+// A bar that leaves the axis system ends at its edge; a point without a
+// position draws no bar.
+TEST_F(ErrorBars, BarsAreCutToTheAxisSystem) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double x[] = {5.0, nan}, y[] = {1.0, 0.0}, e[] = {0.5, 0.5};
+  errcap(0);
+  errbar(x, y, e, e, 2);
+  ASSERT_EQ(pens.size(), 2u);
+  EXPECT_EQ(pens[1].y, kTop);
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+TEST_F(ErrorBars, BadInputWarnsAndDrawsNothing) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double x[] = {1.0, 2.0}, y[] = {0.0, 0.0}, e[] = {0.1, -0.1};
+  errbar(x, y, e, e, 2);  // a negative error: warning 1 with its index
+  EXPECT_NE(messages.text().find("Warning   1: Negative parameter in errbar!   (   2)"),
+            std::string::npos)
+      << messages.text();
+  errhbr(x, y, e, e, 0);
+  errbar(nullptr, y, e, e, 1);
+  errcap(-1);
+  EXPECT_EQ(s->core.warning_count, 4);
+  EXPECT_EQ(s->errorbars.cap_width, 20);
+  EXPECT_TRUE(pens.empty());
+  endgrf();
+  errbar(x, y, x, x, 2);
+  EXPECT_EQ(s->core.warning_count, 5);
+  EXPECT_TRUE(pens.empty());
+}
