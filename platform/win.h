@@ -337,6 +337,12 @@ BOOL Polyline(HDC dc, const POINT* points, int count);
 BOOL Polygon(HDC dc, const POINT* points, int count);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
+// The layer's own bulk read (one call in place of a GetPixel per pixel):
+// copies `count` whole rows of the context's surface, from row `top` down,
+// into `rgb` as red, green and blue bytes, width * 3 bytes a row. FALSE,
+// with nothing copied, when the context has no surface or the rows lie
+// outside it.
+BOOL GetRowsRGB(HDC dc, int top, int count, BYTE* rgb);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x_start, int y_start, int x_end,

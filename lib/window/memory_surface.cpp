@@ -74,15 +74,7 @@ bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h) {
   qqwdrw(s, 0, 0, kPenFlush);
   const WindowData* d = qqwsurface(s);
   if (d == nullptr || d->bitmap_w != w || d->bitmap_h != h) return false;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const win::COLORREF c = win::GetPixel(d->dc, x, y);
-      *rgb++ = win::GetRValue(c);
-      *rgb++ = win::GetGValue(c);
-      *rgb++ = win::GetBValue(c);
-    }
-  }
-  return true;
+  return win::GetRowsRGB(d->dc, 0, h, rgb) != 0;
 }
 
 void qqwmemcls(VelState* s) { qqwwcls(qqwglobals(s)); }

@@ -51,6 +51,22 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   return colour_of_pixel(d->surface->at(x, y));
 }
 
+BOOL GetRowsRGB(HDC dc, int top, int count, BYTE* rgb) {
+  DcObject* d = dc_object(dc);
+  if (!d || !d->surface || !rgb || top < 0 || count < 0) return FALSE;
+  const Surface& surface = *d->surface;
+  if (count > surface.height - top) return FALSE;
+  const std::size_t first = static_cast<std::size_t>(top) * static_cast<std::size_t>(surface.width);
+  const std::size_t n = static_cast<std::size_t>(count) * static_cast<std::size_t>(surface.width);
+  const std::uint32_t* pixel = surface.pixels.data() + first;
+  for (std::size_t i = 0; i < n; ++i, rgb += 3) {
+    rgb[0] = static_cast<BYTE>(pixel[i] >> 16);
+    rgb[1] = static_cast<BYTE>(pixel[i] >> 8);
+    rgb[2] = static_cast<BYTE>(pixel[i]);
+  }
+  return TRUE;
+}
+
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   return fail_safe<int>(0, [&]() -> int {
     DcObject* d = dc_object(dc);

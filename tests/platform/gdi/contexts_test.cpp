@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/win.h"
@@ -109,6 +110,27 @@ TEST(Pixels, SetPixelGivesTheColourSetAndOutsideIsInvalid) {
     EXPECT_EQ(SetPixel(c.dc, p.x, p.y, 0), CLR_INVALID);
     EXPECT_EQ(GetPixel(c.dc, p.x, p.y), CLR_INVALID);
   }
+}
+
+TEST(Pixels, RowsReadInBulkAreThePixelsAndBadRangesCopyNothing) {
+  Canvas c(3, 3);
+  SetPixel(c.dc, 0, 1, RGB(10, 20, 30));
+  SetPixel(c.dc, 2, 2, RGB(1, 2, 3));
+  std::vector<BYTE> rgb(3 * 3 * 2, 7);
+  ASSERT_TRUE(GetRowsRGB(c.dc, 1, 2, rgb.data()));
+  const std::vector<BYTE> expected = {10, 20, 30, 255, 255, 255, 255, 255, 255,
+                                      255, 255, 255, 255, 255, 255, 1, 2, 3};
+  EXPECT_EQ(rgb, expected);
+  const struct {
+    int top, count;
+  } bad[] = {{2, 2}, {-1, 1}, {0, -1}, {3, 1}, {0, 2147483647}, {2147483647, 1}};
+  std::vector<BYTE> untouched(3 * 3 * 3, 7);
+  for (const auto& b : bad) {
+    EXPECT_FALSE(GetRowsRGB(c.dc, b.top, b.count, untouched.data())) << b.top << " " << b.count;
+  }
+  EXPECT_EQ(untouched, std::vector<BYTE>(3 * 3 * 3, 7));
+  EXPECT_FALSE(GetRowsRGB(nullptr, 0, 1, untouched.data()));
+  EXPECT_FALSE(GetRowsRGB(c.dc, 0, 1, nullptr));
 }
 
 TEST(BitBlt, MemoryContextKeepsItsDrawingUntilCopied) {
