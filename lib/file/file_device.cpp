@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "lib/core/devices.h"
@@ -83,15 +84,26 @@ bool open_raster(VelState* s) {
   return true;
 }
 
-bool write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
+// The picture is read in one go and handed to the encoder; when the memory
+// for either cannot be had, the file is not written.
+bool encode_raster(VelState* s, const FileFormat& f, std::FILE* file) {
   const CoreState& c = s->core;
-  RasterImage image;
-  image.width = c.win_w;
-  image.height = c.win_h;
-  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-  const bool drawn = qqwpixels(s, image.rgb.data(), image.width, image.height);
+  try {
+    RasterImage image;
+    image.width = c.win_w;
+    image.height = c.win_h;
+    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    return qqwpixels(s, image.rgb.data(), image.width, image.height) &&
+           f.write_raster(file, image);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
+  const bool ok = encode_raster(s, f, file);
   qqwmemcls(s);
-  return drawn && f.write_raster(file, image);
+  return ok;
 }
 
 // A vector file draws in plot units: one device unit a plot unit. Window
