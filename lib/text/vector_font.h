@@ -65,6 +65,9 @@ struct GlyphCursor {
 // Works out, once per registration, where each glyph record of alphabet a
 // starts and how wide it is, for glyph_record and gmxcln.
 void index_glyphs(TextState& t, int a);
+// The same for an alphabet whose tables are the library's own constants,
+// which lets the index be worked out once per process and then copied.
+void index_constant_glyphs(TextState& t, int a);
 
 // The record of glyph index i (>= 2) in the loaded alphabet; an index past
 // the table's end, or an alphabet without tables, gives an empty record.

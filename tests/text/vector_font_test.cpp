@@ -57,6 +57,25 @@ TEST_F(VectorFontTest, FontLoadsRegisterSixAlphabetsWithTheirMetrics) {
   }
 }
 
+// Both fonts' glyph indexes come from the process's store after the first
+// load; each must be what indexing the alphabet afresh gives, also after
+// the other font was loaded in between.
+TEST_F(VectorFontTest, RepeatedLoadsGiveTheIndexOfAFreshWalk) {
+  for (void (*load)(VelState*) : {complx_load, velalf_load, complx_load, velalf_load}) {
+    load(s);
+    TextState fresh = s->text;
+    for (int a = 1; a <= 6; ++a) {
+      index_glyphs(fresh, a);
+      EXPECT_TRUE(std::equal(std::begin(fresh.alph_record[a]), std::end(fresh.alph_record[a]),
+                             std::begin(s->text.alph_record[a])))
+          << "font " << s->text.vec_font << " alphabet " << a;
+      EXPECT_TRUE(std::equal(std::begin(fresh.alph_extent[a]), std::end(fresh.alph_extent[a]),
+                             std::begin(s->text.alph_extent[a])))
+          << "font " << s->text.vec_font << " alphabet " << a;
+    }
+  }
+}
+
 TEST_F(VectorFontTest, LoadingOutsideLevelsOneToThreeWarnsAndLoadsNothing) {
   s->text.vec_font = 0;
   s->core.level = 0;
