@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 55
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build build-san test-unit test-san fuzz bench clean
+.PHONY: run test deps configure build build-san test-unit test-san fuzz bench bench-peers clean
 
 deps:
 	./scripts/install-deps
@@ -39,6 +39,12 @@ fuzz: deps
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
+
+# Our library and its peers side by side on the same work, one table.
+bench-peers:
+	./scripts/install-deps --peers
+	$(MAKE) build
+	./scripts/bench-peers $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

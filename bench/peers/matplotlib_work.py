@@ -1,0 +1,98 @@
+"""The peer table's work done by matplotlib with its Agg renderer:
+
+    python3 matplotlib_work.py WORK REPEATS DIR
+
+prints "RESULT <milliseconds per repetition>". "curve" draws a figure of the
+million-point curve on its canvas (the draw only; the figure is made
+first); the files are written by savefig; each plot makes its figure and
+closes it again, as a script making many plots does.
+"""
+import math
+import sys
+import time
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+POINTS = 1000000
+
+
+def lissajous():
+    t = [i * 0.0013 for i in range(POINTS)]
+    return ([5.0 + 4.9 * math.sin(3.0 * v + 0.3) for v in t],
+            [1.05 * math.sin(4.0 * v) for v in t])
+
+
+def axes_figure():
+    fig = plt.figure(figsize=(8, 6), dpi=100)
+    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    ax.set_xlim(0, 10)
+    ax.set_ylim(-1.1, 1.1)
+    ax.set_xticks(range(11))
+    ax.set_yticks([-1.0, -0.5, 0.0, 0.5, 1.0])
+    ax.set_xlabel("Osa X")
+    ax.set_ylabel("Osa Y")
+    return fig, ax
+
+
+def test_plot(path):
+    x = [(i + 1) * 0.1 for i in range(100)]
+    fig, ax = axes_figure()
+    ax.set_title("Test základních procedur")
+    ax.plot(x, [math.sin(v) for v in x], "+", color="orange", label="sin(x)")
+    ax.plot(x, [math.cos(v) for v in x], color=(0.4, 0.8, 0.3), label="cos(x)")
+    mixed = [math.sin(v) * 0.30000001192092896 + math.cos(v) * 0.699999988079071 for v in x]
+    ax.plot(x, mixed, color="magenta", label="0.3*sin(x)+0.7*cos(x)")
+    ax.legend(loc="upper left", bbox_to_anchor=(1.02, 1.0))
+    fig.savefig(path)
+    plt.close(fig)
+
+
+def curve_pdf(path, curve):
+    fig, ax = axes_figure()
+    ax.plot(curve[0], curve[1], color=(0.4, 0.8, 0.3), linewidth=0.28)
+    fig.savefig(path)
+    plt.close(fig)
+
+
+def curve_in_memory(repeats, curve):
+    fig, ax = axes_figure()
+    ax.plot(curve[0], curve[1], color=(0.4, 0.8, 0.3), linewidth=1.0)
+    total = 0.0
+    for _ in range(repeats):
+        start = time.perf_counter()
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+    plt.close(fig)
+    return total
+
+
+def main(argv):
+    if len(argv) != 4:
+        print("usage: matplotlib_work.py WORK REPEATS DIR", file=sys.stderr)
+        return 2
+    work, repeats, folder = argv[1], int(argv[2]), argv[3]
+    if work == "curve":
+        seconds = curve_in_memory(repeats, lissajous())
+    elif work == "curve-pdf":
+        curve = lissajous()
+        start = time.perf_counter()
+        for i in range(repeats):
+            curve_pdf(f"{folder}/plot-{i}.pdf", curve)
+        seconds = time.perf_counter() - start
+    elif work in ("plot-png", "plot-pdf", "process-png"):
+        extension = "pdf" if work == "plot-pdf" else "png"
+        start = time.perf_counter()
+        for i in range(repeats):
+            test_plot(f"{folder}/plot-{i}.{extension}")
+        seconds = time.perf_counter() - start
+    else:
+        return 2
+    print(f"RESULT {1000.0 * seconds / repeats:.4f}", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

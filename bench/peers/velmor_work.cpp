@@ -1,0 +1,102 @@
+// The peer table's work done by our library through its public entry points,
+// as a program linked with it does it:
+//   velmor_work WORK REPEATS DIR
+// prints "RESULT <milliseconds per repetition>". WORK is one of
+//   curve        the million-point curve into the 800 x 600 window off-screen
+//                (the curve call only; the window is open already)
+//   curve-pdf    the whole plot of the million-point curve into a PDF file
+//   plot-png     the test plot into a PNG file, velini to the file on disk
+//   plot-pdf     the same into a PDF file
+//   process-png  one test plot into a PNG file (the caller times the process)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/peers/peer_work.h"
+#include "tests/support/test_plot_sequence.h"
+#include "velmor.h"
+
+namespace {
+
+using peer_work::Clock;
+
+void open_file_page(const char* device, const std::string& file) {
+  test_plot::page_settings();
+  metafl(device);
+  setfil(file.c_str());
+  velini();
+}
+
+// The test program's plot without its pauses.
+void test_plot_into(const char* device, const std::string& file) {
+  char legend_lines[test_plot::kLegendLines * test_plot::kLegendChars];
+  std::memset(legend_lines, ' ', sizeof legend_lines);
+  open_file_page(device, file);
+  test_plot::axis_settings();
+  test_plot::axis_system();
+  test_plot::title_line();
+  test_plot::data();
+  test_plot::legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
+  legend(legend_lines, test_plot::kLegendLines);
+  velfin();
+}
+
+void curve_axes() {
+  ax2grf();
+  axspos(300, 1800);
+  graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+}
+
+double curve_in_window(int repeats) {
+  const peer_work::Curve& c = peer_work::lissajous();
+  setenv("VELMOR_DISPLAY", "headless", 1);
+  metafl("xwin");
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  x11mod("store");
+  velini();
+  curve_axes();
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i)
+    total += peer_work::seconds_of([&] { curve(c.x.data(), c.y.data(), peer_work::kCurvePoints); });
+  velfin();
+  return total;
+}
+
+void curve_into_pdf(const std::string& file) {
+  const peer_work::Curve& c = peer_work::lissajous();
+  open_file_page("pdf", file);
+  curve_axes();
+  curve(c.x.data(), c.y.data(), peer_work::kCurvePoints);
+  velfin();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const peer_work::Args a = peer_work::parse(argc, argv);
+  if (!a.ok) return 2;
+  double seconds = 0.0;
+  if (a.work == "curve") {
+    peer_work::lissajous();
+    seconds = curve_in_window(a.repeats);
+  } else if (a.work == "curve-pdf") {
+    peer_work::lissajous();
+    seconds = peer_work::seconds_of([&] {
+      for (int i = 0; i < a.repeats; ++i) curve_into_pdf(a.file(i, "pdf"));
+    });
+  } else if (a.work == "plot-png" || a.work == "process-png" || a.work == "plot-pdf") {
+    const char* device = a.work == "plot-pdf" ? "pdf" : "png";
+    seconds = peer_work::seconds_of([&] {
+      for (int i = 0; i < a.repeats; ++i) test_plot_into(device, a.file(i, device));
+    });
+  } else {
+    return 2;
+  }
+  peer_work::report(seconds, a.repeats);
+  return 0;
+}
