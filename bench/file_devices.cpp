@@ -1,16 +1,22 @@
-// The million-point curve of the curve benchmarks into a PNG and a PDF file,
-// against the same curve in the 800 x 600 window off-screen: "per_point" is
-// the curve call, "ratio" its time over the window's, "file_ms" velfin with
-// the writing of the file. And the PNG encoding of an 800 x 600 picture.
+// What a program pays for a plot file: the million-point curve in its axis
+// system into a PNG and a PDF file, and the test plot into both, each timed
+// from velini to the file on disk after velfin. For the curve, "curve_ms" is
+// the curve call, "file_ms" velfin with the writing of the file, and "ratio"
+// the curve call's time over the same curve's in the 800 x 600 window
+// off-screen, drawn right before. And the PNG encoding of an 800 x 600
+// picture, read back from the drawing surface and encoded.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "bench/curve_plot.h"
 #include "lib/file/raster_writers.h"
 #include "lib/window/window.h"
+#include "tests/support/test_plot_sequence.h"
 
 namespace {
 
@@ -19,17 +25,25 @@ using namespace curve_bench;
 struct Timing {
   double curve = 0.0;
   double finish = 0.0;
+  double whole = 0.0;
 };
 
 std::string scratch_file(const char* extension) {
   return "/tmp/velmor-bench-" + std::to_string(getpid()) + "." + extension;
 }
 
-// One whole plot: velini, the axis system, the curve, velfin.
-Timing plot_once(const char* device) {
+void offscreen() {
   setenv("VELMOR_DISPLAY", "headless", 1);
   velmor::win::desktop::configure_offscreen(1920, 1080, 32);
+}
+
+// One whole plot: velini, the axis system, the curve, velfin.
+Timing plot_once(const char* device) {
+  offscreen();
   const std::string file = scratch_file(device);
+  const Points& p = lissajous();
+  Timing t;
+  const Clock::time_point start = Clock::now();
   metafl(device);
   setfil(file.c_str());
   window(0, 0, 800, 600);
@@ -42,10 +56,9 @@ Timing plot_once(const char* device) {
   ax2grf();
   axspos(300, 1800);
   graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
-  const Points& p = lissajous();
-  Timing t;
   t.curve = seconds_of([&] { curve(p.x.data(), p.y.data(), kPoints); });
   t.finish = seconds_of([] { velfin(); });
+  t.whole = std::chrono::duration<double>(Clock::now() - start).count();
   std::remove(file.c_str());
   return t;
 }
@@ -59,11 +72,10 @@ void run_file(benchmark::State& state, const char* device) {
     const Timing t = plot_once(device);
     curve_total += t.curve;
     finish_total += t.finish;
-    state.SetIterationTime(t.curve);
+    state.SetIterationTime(t.whole);
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["per_point"] = benchmark::Counter(
-      kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["curve_ms"] = 1000.0 * curve_total / n;
   state.counters["ratio"] = curve_total / window_total;
   state.counters["file_ms"] = 1000.0 * finish_total / n;
 }
@@ -71,47 +83,71 @@ void run_file(benchmark::State& state, const char* device) {
 void BM_CurveMillionPng(benchmark::State& state) { run_file(state, "png"); }
 void BM_CurveMillionPdf(benchmark::State& state) { run_file(state, "pdf"); }
 
-// The picture of the million-point curve in the axis system.
-const RasterImage& plot_picture() {
-  static const RasterImage image = [] {
-    setenv("VELMOR_DISPLAY", "headless", 1);
-    const std::string file = scratch_file("png");
-    metafl("png");
-    setfil(file.c_str());
-    window(0, 0, 800, 600);
-    scrmod("reverse");
-    velini();
-    VelState* s = qqgglb();
-    s->core.msg_unit = 0;
-    ax2grf();
-    axspos(300, 1800);
-    graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
-    const Points& p = lissajous();
-    curve(p.x.data(), p.y.data(), kPoints);
-    RasterImage r;
-    r.width = 800;
-    r.height = 600;
-    r.rgb.resize(800 * 600 * 3);
-    qqwpixels(s, r.rgb.data(), 800, 600);
-    velfin();
-    std::remove(file.c_str());
-    return r;
-  }();
-  return image;
+// The test program's plot without its pauses, into a file.
+void test_plot_into(const char* device, const std::string& file) {
+  char legend_lines[test_plot::kLegendLines * test_plot::kLegendChars];
+  std::memset(legend_lines, ' ', sizeof legend_lines);
+  test_plot::page_settings();
+  metafl(device);
+  setfil(file.c_str());
+  velini();
+  qqgglb()->core.msg_unit = 0;
+  test_plot::axis_settings();
+  test_plot::axis_system();
+  test_plot::title_line();
+  test_plot::data();
+  test_plot::legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
+  legend(legend_lines, test_plot::kLegendLines);
+  velfin();
 }
 
+void run_test_plot(benchmark::State& state, const char* device) {
+  offscreen();
+  const std::string file = scratch_file(device);
+  test_plot_into(device, file);  // loads and caches the window fonts
+  for (auto _ : state) test_plot_into(device, file);
+  std::remove(file.c_str());
+}
+
+void BM_TestPlotPng(benchmark::State& state) { run_test_plot(state, "png"); }
+void BM_TestPlotPdf(benchmark::State& state) { run_test_plot(state, "pdf"); }
+
+// The million-point curve drawn in the axis system of an open PNG plot,
+// whose surface each iteration reads back and encodes as velfin does.
 void BM_PngEncode800x600(benchmark::State& state) {
-  const RasterImage& image = plot_picture();
+  offscreen();
+  const std::string file = scratch_file("png");
+  metafl("png");
+  setfil(file.c_str());
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  velini();
+  VelState* s = qqgglb();
+  s->core.msg_unit = 0;
+  ax2grf();
+  axspos(300, 1800);
+  graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+  const Points& p = lissajous();
+  curve(p.x.data(), p.y.data(), kPoints);
   std::FILE* sink = std::fopen("/dev/null", "wb");
   for (auto _ : state) {
+    RasterImage image;
+    image.width = 800;
+    image.height = 600;
+    image.rgb.resize(800 * 600 * 3);
     std::rewind(sink);
-    benchmark::DoNotOptimize(write_png_file(sink, image));
+    benchmark::DoNotOptimize(qqwpixels(s, image.rgb.data(), 800, 600) &&
+                             write_png_file(sink, image));
   }
   std::fclose(sink);
+  velfin();
+  std::remove(file.c_str());
 }
 
 }  // namespace
 
 BENCHMARK(BM_CurveMillionPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveMillionPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestPlotPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestPlotPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncode800x600)->Unit(benchmark::kMillisecond);
