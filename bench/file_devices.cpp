@@ -130,14 +130,12 @@ void BM_PngEncode800x600(benchmark::State& state) {
   const Points& p = lissajous();
   curve(p.x.data(), p.y.data(), kPoints);
   std::FILE* sink = std::fopen("/dev/null", "wb");
+  const RasterRows rows{800, 600, [s](int top, int count, std::uint8_t* rgb) {
+                          return qqwpixelrows(s, top, count, rgb);
+                        }};
   for (auto _ : state) {
-    RasterImage image;
-    image.width = 800;
-    image.height = 600;
-    image.rgb.resize(800 * 600 * 3);
     std::rewind(sink);
-    benchmark::DoNotOptimize(qqwpixels(s, image.rgb.data(), 800, 600) &&
-                             write_png_file(sink, image));
+    benchmark::DoNotOptimize(qqwpixelsready(s, 800, 600) && write_png_rows(sink, rows));
   }
   std::fclose(sink);
   velfin();

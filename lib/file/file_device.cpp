@@ -26,17 +26,26 @@ constexpr int kNoWriter = 155;
 
 // A raster format has its encoder; a vector format has none and is drawn
 // through cairo.
+// An encoder that reads the rows as it goes takes them straight from the
+// drawing surface (write_rows); the others get the whole picture.
 struct FileFormat {
   int device;
   const char* extension;
   bool (*write_raster)(std::FILE*, const RasterImage&);
+  bool (*write_rows)(std::FILE*, const RasterRows&) = nullptr;
   bool vector() const { return write_raster == nullptr; }
 };
 
 constexpr FileFormat kFormats[] = {
-    {601, "tif", write_tiff_file}, {604, "png", write_png_file}, {605, "ppm", write_ppm_file},
-    {606, "bmp", write_bmp_file},  {607, "gif", write_gif_file}, {511, "pdf", nullptr},
-    {503, "eps", nullptr},         {504, "ps", nullptr},         {801, "svg", nullptr},
+    {601, "tif", write_tiff_file},
+    {604, "png", write_png_file, write_png_rows},
+    {605, "ppm", write_ppm_file},
+    {606, "bmp", write_bmp_file},
+    {607, "gif", write_gif_file},
+    {511, "pdf", nullptr},
+    {503, "eps", nullptr},
+    {504, "ps", nullptr},
+    {801, "svg", nullptr},
 };
 
 const FileFormat* format_of(int device) {
@@ -89,6 +98,12 @@ bool open_raster(VelState* s) {
 bool encode_raster(VelState* s, const FileFormat& f, std::FILE* file) {
   const CoreState& c = s->core;
   try {
+    if (f.write_rows != nullptr) {
+      const RasterRows rows{c.win_w, c.win_h, [s](int top, int count, std::uint8_t* rgb) {
+                              return qqwpixelrows(s, top, count, rgb);
+                            }};
+      return qqwpixelsready(s, c.win_w, c.win_h) && f.write_rows(file, rows);
+    }
     RasterImage image;
     image.width = c.win_w;
     image.height = c.win_h;

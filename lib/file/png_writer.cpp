@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "lib/file/raster_writers.h"
 
@@ -45,42 +44,62 @@ bool write_chunk(std::FILE* file, const char* type, const std::uint8_t* data, st
          std::fwrite(crc, 1, 4, file) == 4;
 }
 
-// The rows as the encoder takes them: a filter byte before each row.
-std::vector<std::uint8_t> filtered_rows(const RasterImage& image) {
-  const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
-  std::vector<std::uint8_t> rows((stride + 1) * static_cast<std::size_t>(image.height));
-  std::uint8_t* out = rows.data();
-  const std::uint8_t* row = image.rgb.data();
-  for (int y = 0; y < image.height; ++y, row += stride, out += stride + 1) {
-    if (y > 0 && std::memcmp(row, row - stride, stride) == 0) {
+// The rows as the encoder takes them: a filter byte before each row. A row
+// is compared with the pixels of the row above, never with what was stored
+// for that row.
+bool filtered_rows(const RasterRows& picture, std::uint8_t* out) {
+  const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+  std::unique_ptr<std::uint8_t[]> above(new std::uint8_t[stride]);
+  std::unique_ptr<std::uint8_t[]> row(new std::uint8_t[stride]);
+  for (int y = 0; y < picture.height; ++y, out += stride + 1) {
+    if (!picture.read(y, 1, row.get())) return false;
+    if (y > 0 && std::memcmp(row.get(), above.get(), stride) == 0) {
       out[0] = kFilterUp;
       std::memset(out + 1, 0, stride);
     } else {
       out[0] = kFilterNone;
-      std::memcpy(out + 1, row, stride);
+      std::memcpy(out + 1, row.get(), stride);
     }
+    row.swap(above);
   }
-  return rows;
+  return true;
 }
 
 }  // namespace
 
-bool write_png_file(std::FILE* file, const RasterImage& image) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  const std::vector<std::uint8_t> rows = filtered_rows(image);
+bool write_png_rows(std::FILE* file, const RasterRows& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  const std::size_t size =
+      (static_cast<std::size_t>(picture.width) * 3 + 1) * static_cast<std::size_t>(picture.height);
+  // Left uninitialised: the rows are written over, the output only as far
+  // as it goes, so untouched memory costs nothing.
+  const std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[size]);
+  if (!filtered_rows(picture, rows.get())) return false;
   const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
       libdeflate_alloc_compressor(kLevel));
   if (compressor == nullptr) return false;
-  std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
-                                                    packed.data(), packed.size());
-  if (size == 0) return false;
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+  const std::unique_ptr<std::uint8_t[]> packed(new std::uint8_t[bound]);
+  const std::size_t packed_size =
+      libdeflate_zlib_compress(compressor.get(), rows.get(), size, packed.get(), bound);
+  if (packed_size == 0) return false;
   std::uint8_t header[13] = {};
-  put32(header, static_cast<std::uint32_t>(image.width));
-  put32(header + 4, static_cast<std::uint32_t>(image.height));
+  put32(header, static_cast<std::uint32_t>(picture.width));
+  put32(header + 4, static_cast<std::uint32_t>(picture.height));
   header[8] = 8;  // bits per sample
   header[9] = 2;  // colour type RGB; compression, filter method and interlace stay 0
   return std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
          write_chunk(file, "IHDR", header, sizeof header) &&
-         write_chunk(file, "IDAT", packed.data(), size) && write_chunk(file, "IEND", header, 0);
+         write_chunk(file, "IDAT", packed.get(), packed_size) &&
+         write_chunk(file, "IEND", header, 0);
+}
+
+bool write_png_file(std::FILE* file, const RasterImage& image) {
+  const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
+  RasterRows rows{image.width, image.height, [&](int top, int count, std::uint8_t* rgb) {
+                    std::memcpy(rgb, image.rgb.data() + stride * static_cast<std::size_t>(top),
+                                stride * static_cast<std::size_t>(count));
+                    return true;
+                  }};
+  return write_png_rows(file, rows);
 }

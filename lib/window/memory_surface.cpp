@@ -69,12 +69,20 @@ bool qqwmem(VelState* s, int w, int h, int screen_mode, int* depth) {
   return true;
 }
 
-bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h) {
+bool qqwpixelsready(VelState* s, int w, int h) {
   qqwdrw(s, 0, 0, 3);
   qqwdrw(s, 0, 0, kPenFlush);
   const WindowData* d = qqwsurface(s);
-  if (d == nullptr || d->bitmap_w != w || d->bitmap_h != h) return false;
-  return win::GetRowsRGB(d->dc, 0, h, rgb) != 0;
+  return d != nullptr && d->bitmap_w == w && d->bitmap_h == h;
+}
+
+bool qqwpixelrows(VelState* s, int top, int count, std::uint8_t* rgb) {
+  const WindowData* d = qqwsurface(s);
+  return d != nullptr && win::GetRowsRGB(d->dc, top, count, rgb) != 0;
+}
+
+bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h) {
+  return qqwpixelsready(s, w, h) && qqwpixelrows(s, 0, h, rgb);
 }
 
 void qqwmemcls(VelState* s) { qqwwcls(qqwglobals(s)); }

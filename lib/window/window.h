@@ -25,6 +25,11 @@ bool qqwmem(VelState* s, int w, int h, int screen_mode, int* depth);
 // Draws what is pending and copies the memory surface as rows of red,
 // green and blue bytes; false when no surface of that size is open.
 bool qqwpixels(VelState* s, std::uint8_t* rgb, int w, int h);
+// The same in two steps, for a reader that takes the rows as it goes:
+// draws what is pending (false when no surface of that size is open), and
+// copies count rows from row top.
+bool qqwpixelsready(VelState* s, int w, int h);
+bool qqwpixelrows(VelState* s, int top, int count, std::uint8_t* rgb);
 // Releases the memory surface and the device's drawing objects.
 void qqwmemcls(VelState* s);
 
