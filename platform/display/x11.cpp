@@ -17,6 +17,7 @@
 // Xlib last: its macros (None, Expose, True ...) would clash with names above.
 #include <X11/Xlib.h>
 #include <X11/Xlib-xcb.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -128,6 +129,7 @@ class X11Display final : public Display {
   ~X11Display() override {
     const PipeSignalGuard pipe_guard(connection_);
     for (auto& [hwnd, info] : windows_) release(info);
+    if (spare_) free_shared_image(dpy_, *spare_);
     release_x11_connection(dpy_);
     XCloseDisplay(dpy_);
   }
@@ -171,14 +173,18 @@ class X11Display final : public Display {
       XSetClassHint(dpy_, id, class_hint);
       XFree(class_hint);
     }
-    XSetWMProtocols(dpy_, id, &wm_delete_, 1);
+    // The protocols property set with the atoms looked up once, where
+    // XSetWMProtocols would look up its name again (a round trip).
+    XChangeProperty(dpy_, id, wm_protocols_, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&wm_delete_), 1);
     XWindowInfo info;
     info.id = id;
     info.gc = XCreateGC(dpy_, id, 0, nullptr);
     watch_window(id);
     info.width = p.width;
     info.height = p.height;
-    if (shared_memory_ && !make_shared_image(dpy_, visual_, depth_, p.width, p.height, *info.shared))
+    if (shared_memory_ && !take_spare_segment(p.width, p.height, info) &&
+        !make_shared_image(dpy_, visual_, depth_, p.width, p.height, *info.shared))
       shared_memory_ = false;  // the server cannot reach this client's memory
     windows_[hwnd] = std::move(info);
     by_id_[id] = hwnd;
@@ -271,7 +277,7 @@ class X11Display final : public Display {
 
   void fetch_all_events(std::vector<DisplayEvent>& events) override {
     {
-      const PipeSignalGuard pipe_guard;
+      const PipeSignalGuard pipe_guard(connection_);
       XSync(dpy_, False);
     }
     fetch_events(events);
@@ -301,10 +307,31 @@ class X11Display final : public Display {
   }
 
   void release(XWindowInfo& info) {
-    free_shared_image(dpy_, *info.shared);
+    keep_or_free_segment(info);
     XFreeGC(dpy_, info.gc);
     if (!info.gone) XDestroyWindow(dpy_, info.id);
     unwatch_window(info.id);
+  }
+
+  // The segment of a closed window is kept for the next window that fits in
+  // it: making a segment costs a round trip to attach it, another to detach
+  // it, and the faults of its fresh pages.
+  bool take_spare_segment(int width, int height, XWindowInfo& info) {
+    if (!spare_ || !spare_->image || spare_->image->width < width || spare_->image->height < height)
+      return false;
+    info.shared = std::move(spare_);
+    return true;
+  }
+
+  void keep_or_free_segment(XWindowInfo& info) {
+    if (!info.shared->image) return;
+    if (!spare_ || !spare_->image ||
+        spare_->image->width * spare_->image->height < info.shared->image->width * info.shared->image->height) {
+      if (spare_) free_shared_image(dpy_, *spare_);
+      spare_ = std::move(info.shared);
+      return;
+    }
+    free_shared_image(dpy_, *info.shared);
   }
 
   // Whether the queue holds an event that shows the window is on the screen
@@ -464,6 +491,7 @@ class X11Display final : public Display {
   bool direct_ = false;
   bool shared_memory_ = false;
   std::map<HWND, XWindowInfo> windows_;
+  std::unique_ptr<SharedImage> spare_;  // the kept segment of a closed window
   std::map<::Window, HWND> by_id_;
 };
 
