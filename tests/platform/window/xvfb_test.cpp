@@ -359,6 +359,47 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
   }
 }
 
+// Windows opened one after the other show their drawing alike whether they
+// get a fresh shared segment or the larger one of a window closed before.
+TEST(WinXvfbTest, WindowsAfterAClosedOneShowTheirDrawing) {
+  if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.ok()) << "Xvfb did not start";
+  setenv("DISPLAY", server.display().c_str(), 1);
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  ::Display* probe = XOpenDisplay(server.display().c_str());
+  ASSERT_NE(probe, nullptr);
+  desktop::reset_for_tests();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = logging_proc;
+  wc.lpszClassName = "sizes";
+  RegisterClassA(&wc);
+  struct Size {
+    int w, h;  // client area
+  };
+  for (const Size size : {Size{300, 200}, Size{120, 90}, Size{400, 250}}) {
+    HWND hwnd = CreateWindowExA(0, "sizes", "sized", 0, 0, 0, size.w + 8, size.h + 31, nullptr,
+                                nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOW);
+    HDC dc = GetDC(hwnd);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT box{size.w - 20, size.h - 10, size.w, size.h};  // the bottom right corner
+    FillRect(dc, &box, red);
+    SetPixel(dc, 1, 1, RGB(0, 0, 255));
+    desktop::sync_display();
+    ::Window xw = find_window_named(probe, "sized");
+    ASSERT_NE(xw, 0u);
+    EXPECT_EQ(pixel_at(probe, xw, size.w - 1, size.h - 1), 0xFF0000ul) << size.w << " x " << size.h;
+    EXPECT_EQ(pixel_at(probe, xw, size.w - 21, size.h - 1), 0xFFFFFFul) << size.w << " x " << size.h;
+    EXPECT_EQ(pixel_at(probe, xw, 1, 1), 0x0000FFul) << size.w << " x " << size.h;
+    ReleaseDC(hwnd, dc);
+    DeleteObject(red);
+    DestroyWindow(hwnd);
+  }
+  XCloseDisplay(probe);
+  desktop::reset_for_tests();
+}
+
 // Drawing is collected for a moment before it is sent, but a change of the
 // title made after it never reaches the server first: a program that tells
 // its progress in the title shows the drawing by then.
