@@ -81,6 +81,15 @@ VELMOR_API void ticlen(int nmaj, int nmin);
 VELMOR_API void name(const char* cname, const char* caxes);
 VELMOR_API void hname(int nhname);
 
+/* ---- page size, picture size and axis lengths ----
+ * page sets the page in plot units (before velini; the vector files draw a
+ * plot unit as 0.1 mm, so it is also their paper size); winsiz the size of
+ * the window or of the raster picture in pixels without a position; axslen
+ * the lengths of the X and Y axes of the following axis systems. */
+VELMOR_API void page(int nx, int ny);
+VELMOR_API void winsiz(int nw, int nh);
+VELMOR_API void axslen(int nx, int ny);
+
 /* ---- curves and the title ---- */
 VELMOR_API void curve(const double* xray, const double* yray, int n);
 VELMOR_API void rline(double x1, double y1, double x2, double y2);
@@ -207,6 +216,11 @@ VELMOR_API void ticks_(const int* n, const char* caxes, size_t len);
 VELMOR_API void ticlen_(const int* nmaj, const int* nmin);
 VELMOR_API void name_(const char* cname, const char* caxes, size_t len_name, size_t len_axes);
 VELMOR_API void hname_(const int* nhname);
+
+/* by reference: page size, picture size and axis lengths */
+VELMOR_API void page_(const int* nx, const int* ny);
+VELMOR_API void winsiz_(const int* nw, const int* nh);
+VELMOR_API void axslen_(const int* nx, const int* ny);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);

@@ -28,6 +28,29 @@ void axspos(int nx, int ny) {
   s->axes.axis_pos_y = ny;
 }
 
+// The lengths of the X and Y axes of the next axis systems: each at least 2
+// (warning 11) and at most the page's size (warning 2); nothing changes
+// unless both are good.
+void axslen(int nx, int ny) {
+  VelState* s = jqqlev(1, 1, "axslen");
+  if (s == nullptr) return;
+  const int limits[2] = {s->core.nxpage, s->core.nypage};
+  const int lengths[2] = {nx, ny};
+  bool bad = false;
+  for (int i = 0; i < 2; ++i) {
+    if (lengths[i] < 2) {
+      warni1(s, 11, lengths[i]);
+      bad = true;
+    } else if (lengths[i] > limits[i]) {
+      warni1(s, 2, lengths[i]);
+      bad = true;
+    }
+  }
+  if (bad) return;
+  s->axes.axis_len[kAxisX] = nx;
+  s->axes.axis_len[kAxisY] = ny;
+}
+
 void ax2grf(void) {
   VelState* s = chkini("ax2grf");
   s->axes.ax2grf_on = 1;

@@ -45,7 +45,7 @@ struct CoreState {
   std::uint8_t page_swapped;
   std::int32_t nxpage;
   std::int32_t nypage;
-  std::int32_t win_mode;
+  std::int32_t win_mode;  // 0 = no window call, 1 = position and size, 2 = size only
   std::int32_t window_args[4];
   std::int32_t win_x;
   std::int32_t win_y;

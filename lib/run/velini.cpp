@@ -38,6 +38,10 @@ void window_size(CoreState& c) {
     c.win_y = c.window_args[1];
     c.win_w = c.window_args[2];
     c.win_h = c.window_args[3];
+  } else if (c.win_mode == 2) {
+    // Size only (winsiz): the window device places the window.
+    c.win_w = c.window_args[2];
+    c.win_h = c.window_args[3];
   } else if (c.nxpage > c.nypage) {
     c.win_w = 853;
     c.win_h = 603;

@@ -292,6 +292,21 @@ const FuzzCall kByReferenceCalls[] = {
        auto n = ref_int(in);
        hname_(n.get());
      }},
+    {"page_",
+     [](FuzzInput& in) {
+       auto x = ref_int(in), y = ref_int(in);
+       page_(x.get(), y.get());
+     }},
+    {"winsiz_",
+     [](FuzzInput& in) {
+       auto w = ref_int(in), h = ref_int(in);
+       winsiz_(w.get(), h.get());
+     }},
+    {"axslen_",
+     [](FuzzInput& in) {
+       auto x = ref_int(in), y = ref_int(in);
+       axslen_(x.get(), y.get());
+     }},
     {"curve_", call_curve},
     {"rline_",
      [](FuzzInput& in) {

@@ -203,6 +203,21 @@ const FuzzCall kPlainCalls[] = {
        name(text.c_str(), in.text().c_str());
      }},
     {"hname", [](FuzzInput& in) { hname(in.integer()); }},
+    {"page",
+     [](FuzzInput& in) {
+       const int x = in.integer(), y = in.integer();
+       page(x, y);
+     }},
+    {"winsiz",
+     [](FuzzInput& in) {
+       const int w = in.integer(), h = in.integer();
+       winsiz(w, h);
+     }},
+    {"axslen",
+     [](FuzzInput& in) {
+       const int x = in.integer(), y = in.integer();
+       axslen(x, y);
+     }},
     {"curve", call_curve},
     {"rline",
      [](FuzzInput& in) {
