@@ -90,6 +90,18 @@ VELMOR_API void page(int nx, int ny);
 VELMOR_API void winsiz(int nw, int nh);
 VELMOR_API void axslen(int nx, int ny);
 
+/* ---- scaling types and label formats of the next axis systems ----
+ * caxes names the axes by their letters ("X", "Y", "XY"). scltyp "LIN" or
+ * "LOG": on a logarithmic axis graf takes values (begin, end and first
+ * label positive) and the label step in decades. labdec: the decimals of
+ * the labels (-1 = chosen so that neighbouring labels differ). labfmt
+ * "AUTO", "FIXED", "EXP", "POWER" (10 with a raised exponent), "NONE" or
+ * "TEXT" (the texts of labtxt, one per label, each ended by '|'). */
+VELMOR_API void scltyp(const char* ctype, const char* caxes);
+VELMOR_API void labdec(int ndig, const char* caxes);
+VELMOR_API void labfmt(const char* cfmt, const char* caxes);
+VELMOR_API void labtxt(const char* ctexts, const char* caxes);
+
 /* ---- curves and the title ---- */
 VELMOR_API void curve(const double* xray, const double* yray, int n);
 VELMOR_API void rline(double x1, double y1, double x2, double y2);
@@ -221,6 +233,10 @@ VELMOR_API void hname_(const int* nhname);
 VELMOR_API void page_(const int* nx, const int* ny);
 VELMOR_API void winsiz_(const int* nw, const int* nh);
 VELMOR_API void axslen_(const int* nx, const int* ny);
+VELMOR_API void scltyp_(const char* ctype, const char* caxes, int len_type, int len_axes);
+VELMOR_API void labdec_(const int* ndig, const char* caxes, int len);
+VELMOR_API void labfmt_(const char* cfmt, const char* caxes, int len_fmt, int len_axes);
+VELMOR_API void labtxt_(const char* ctexts, const char* caxes, int len_texts, int len_axes);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);

@@ -16,6 +16,9 @@ inline constexpr int kAxisY = 1;
 inline constexpr int kAxisZ = 2;
 inline constexpr int kAxisSlots = 3;
 inline constexpr int kAxisSides = 4;
+// Room for the caller's label texts of one axis.
+inline constexpr int kLabelTextsMax = 4000;
+inline constexpr char kLabelTextEnd = '|';
 
 struct AxesState {
   // ---- axis system and coordinate transforms ----
@@ -55,7 +58,21 @@ struct AxesState {
   std::uint8_t marks_cut_reported[kAxisSlots];
 
   // ---- number labels ----
-  std::int32_t label_digits[kAxisSlots];
+  std::int32_t label_digits[kAxisSlots];  // decimals; -1 = chosen per axis
+
+  // ---- scaling types and label formats, for the next graf ----
+  std::int32_t axis_log[kAxisSlots];      // 1 = logarithmic scaling
+  std::int32_t label_format[kAxisSlots];  // a LabelFormat of number_labels.h
+  // The caller's label texts of each axis, one after another, each ended
+  // by kLabelTextEnd.
+  char label_texts[kAxisSlots][kLabelTextsMax + 1];
+
+  // ---- the scaling of the current axis system as it is drawn ----
+  // Per X and Y axis: 1 = logarithmic; begin, end, first label and label
+  // step in the coordinate that runs linearly along the axis, which on a
+  // logarithmic axis is the decimal logarithm (the step in decades).
+  std::int32_t scale_log[2];
+  double scale_t[2][4];
 
   // ---- curves and user-coordinate primitives ----
   std::int32_t curve_thick;      // passes of one line per curve

@@ -1,5 +1,6 @@
 // Defaults of the axis system, its axes and number labels.
 #include "lib/axes/axes.h"
+#include "lib/axes/label_formats.h"
 #include "lib/core/state.h"
 
 void axis_defaults(VelState* s) {
@@ -16,7 +17,10 @@ void axis_defaults(VelState* s) {
     a.axis_line_on[i] = 1;
     a.label_type[i] = 1;
     a.tick_side[i] = 0;
-    a.label_digits[i] = 1;
+    a.label_digits[i] = -1;
+    a.axis_log[i] = 0;
+    a.label_format[i] = kLabelAuto;
+    a.label_texts[i][0] = '\0';
   }
   // Sides 1 (lower X) and 4 (left Y) are complete; sides 2 and 3 get their
   // line and ticks only.

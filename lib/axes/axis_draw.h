@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct VelState;
+struct AxesState;
 
 // One side as graf hands it over. The side value is 0 for the lower X and
 // the right Y axis and 1 for the left Y and the upper X axis; the anchor is
@@ -15,12 +16,19 @@ struct AxisSide {
   int side_value;
   int anchor_x, anchor_y;
   int kind;
+  // Logarithmic: begin, end and first are decimal logarithms of the values
+  // and step is in decades.
+  bool log = false;
 };
 
 // Plot units per user unit along the side's axis.
 inline double plot_per_user(const AxisSide& side) {
   return (side.length - 1) / (side.end - side.begin);
 }
+
+// The lower X (kind kAxisX) or the left Y side of the current axis system,
+// as graf draws it.
+AxisSide current_side(const VelState* s, int kind);
 
 // Applies (mode 0) or undoes (mode 1) what the side number 1..4 draws of
 // its axis.
@@ -30,6 +38,8 @@ void sgrafp(VelState* s, int side_number, int mode);
 void settic(VelState* s, int side_value, int tick_side);
 void daxis(VelState* s, const AxisSide& side);
 void markx(VelState* s, const AxisSide& side);
+// Whether the axis carries labels.
+bool labelled(const AxesState& a, int axis);
 // Draws the labels; returns their extent across the axis.
 int labelx(VelState* s, const AxisSide& side);
 void namex(VelState* s, const AxisSide& side, int extent);
@@ -49,6 +59,25 @@ int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t i);
 // Says once per axis system and axis that the axis has more labels or ticks
 // than are drawn (the first kMaxMarks of each).
 void report_marks_cut(VelState* s, int axis);
+
+// Position of the axis coordinate t along the axis.
+int axis_position(const AxisSide& side, double t);
+
+// Visits the ticks of a side in the order they are drawn, major ones and,
+// unless the tick count is below 1, minor ones: on a linear axis
+// ticks_per_step - 1 minor ticks between labels; on a logarithmic one the
+// multiples 2 to 9 of each decade when labels are a decade apart, else the
+// decades between labels.
+using MarkVisitor = void (*)(VelState* s, const AxisSide& side, int position, bool major,
+                             void* context);
+void visit_marks(VelState* s, const AxisSide& side, int ticks_per_step, MarkVisitor visit,
+                 void* context);
+void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context);
+
+// The label step in decades of a logarithmic side: the caller's step as a
+// whole number of decades, at least 1, raised to 2, 5, 10, 20, 50 ...
+// decades until the labels do not crowd.
+double decade_step(VelState* s, const AxisSide& side);
 
 // Upper left corners of texts, at the signed distances settic gave.
 struct TextCorner {

@@ -5,9 +5,11 @@
 
 #include "common/convert.h"
 #include "lib/axes/axis_draw.h"
+#include "lib/axes/label_formats.h"
 #include "lib/axes/number_labels.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
+#include "lib/draw/line.h"
 #include "lib/text/text.h"
 
 namespace {
@@ -48,7 +50,7 @@ TextCorner name_corner(const VelState* s, const AxisSide& side, int extent, int 
   const AxesState& a = s->axes;
   const int axis = side.kind;
   const Wide distance = Wide{a.name_dist[axis]} + major_if_ticks(a, axis) +
-                        (a.label_type[axis] != 0 ? a.label_dist[axis] : 0);
+                        (labelled(a, axis) ? a.label_dist[axis] : 0);
   const Wide offset = jqqint((Wide{side.length} - width) * 0.5);
   if (axis == kAxisX) {
     return TextCorner{narrow(side.anchor_x + offset), narrow(side.anchor_y + distance + extent)};
@@ -57,23 +59,96 @@ TextCorner name_corner(const VelState* s, const AxisSide& side, int extent, int 
                     narrow(side.anchor_y - offset)};
 }
 
+namespace {
+
+// The parts of a label in a power-of-ten format, in plot units at the
+// label's height h: a gap, the times sign and a gap after the head, then
+// "10" and the exponent, smaller and raised.
+struct LabelParts {
+  int head, gap, cross, ten, exponent;
+  int exponent_height, raise;
+  int width() const { return head + (head > 0 ? 2 * gap + cross : 0) + ten + exponent; }
+};
+
+LabelParts measure_label(VelState* s, const AxisLabel& label, int h) {
+  LabelParts p{};
+  p.head = width_at_height(s, label.head, h);
+  if (!label.power) return p;
+  p.gap = jqqrnd(0.15 * h);
+  p.cross = jqqrnd(0.45 * h);
+  p.ten = width_at_height(s, "10", h);
+  p.exponent_height = std::max(1, jqqrnd(0.6 * h));
+  p.raise = jqqrnd(0.35 * h);
+  p.exponent = p.gap / 2 + width_at_height(s, label.exponent, p.exponent_height);
+  return p;
+}
+
+// The times sign: two strokes, centred on the height of the digits.
+void draw_cross(VelState* s, int x, int y, int size) {
+  const int half = std::max(1, jqqrnd(0.4 * size));
+  lineqq(s, x - half, y - half, x + half, y + half);
+  lineqq(s, x - half, y + half, x + half, y - half);
+}
+
+void draw_label(VelState* s, const AxisLabel& label, const LabelParts& p, int x, int y, int h) {
+  if (label.head[0] != '\0') dtext(s, label.head, x, y, 0, h);
+  if (!label.power) return;
+  if (p.head > 0) {
+    draw_cross(s, x + p.head + p.gap + p.cross / 2, y + h / 2, p.cross);
+    x += p.head + 2 * p.gap + p.cross;
+  }
+  dtext(s, "10", x, y, 0, h);
+  dtext(s, label.exponent, x + p.ten + p.gap / 2, y - p.raise, 0, p.exponent_height);
+}
+
+LabelRun label_run(double end, double first, double step, bool log) {
+  return LabelRun{first, step, last_label_index(end, first, step), log};
+}
+
+bool log_axis(const VelState* s, int axis) {
+  return axis >= 0 && axis < 2 && s->axes.scale_log[axis] != 0;
+}
+
+int widest_label(VelState* s, const LabelPlan& plan, const LabelRun& run, int axis) {
+  const int h = s->text.height;
+  int widest = 0;
+  AxisLabel label;
+  for (int i = 0; i <= run.last; ++i) {
+    glabxy(s, plan, run.value(i), i, axis, &label);
+    widest = std::max(widest, measure_label(s, label, h).width());
+  }
+  return widest;
+}
+
+}  // namespace
+
+bool labelled(const AxesState& a, int axis) {
+  return a.label_type[axis] != 0 && a.label_format[axis] != kLabelNone;
+}
+
+int maxnuy(VelState* s, double end, double first, double step, int axis) {
+  const LabelRun run = label_run(end, first, step, log_axis(s, axis));
+  return widest_label(s, plan_labels(s, axis, run), run, axis);
+}
+
 int labelx(VelState* s, const AxisSide& side) {
   const int axis = side.kind;
-  if (s->axes.label_type[axis] == 0) return 0;
+  if (!labelled(s->axes, axis)) return 0;
   const int h = s->text.height;
-  const int m = last_label_index(side.end, side.first, side.step);
-  const int extent = axis == kAxisX ? h : maxnuy(s, side.end, side.first, side.step, axis);
+  const LabelRun run = label_run(side.end, side.first, side.step, side.log);
+  const LabelPlan plan = plan_labels(s, axis, run);
+  const int extent = axis == kAxisX ? h : widest_label(s, plan, run, axis);
   // Labels beyond the cut are reported once, so the ten thousand drawn do
   // not report one by one where they leave the page.
   const bool cut = labels_cut(side.end, side.first, side.step);
   if (cut) report_marks_cut(s, axis);
   s->text.page_reports_off = cut ? 1 : 0;
-  char text[kLabelTextMax + 1];
-  for (int i = 0; i <= m; ++i) {
-    const double value = i * side.step + side.first;
-    glabxy(s, value, i, axis, text, sizeof text);
-    const TextCorner at = label_corner(s, side, value, nlmess(text), h);
-    dtext(s, text, at.x, at.y, 0, h);
+  AxisLabel label;
+  for (int i = 0; i <= run.last; ++i) {
+    glabxy(s, plan, run.value(i), i, axis, &label);
+    const LabelParts parts = measure_label(s, label, h);
+    const TextCorner at = label_corner(s, side, i * run.step + run.first, parts.width(), h);
+    draw_label(s, label, parts, at.x, at.y, h);
   }
   s->text.page_reports_off = 0;
   return extent;

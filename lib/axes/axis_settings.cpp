@@ -1,32 +1,12 @@
 // Settings that shape the axes: ticks, tick lengths, axis names and their
 // height.
 #include "lib/axes/axes_state.h"
+#include "lib/axes/axis_letters.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
 #include "velmor.h"
-
-namespace {
-
-// Which of the X, Y and Z axes the letters name; only the first three
-// characters count, in either case.
-struct AxisLetters {
-  bool named[kAxisSlots];
-};
-
-AxisLetters axis_letters(const char* caxes) {
-  char letters[4];
-  qqcopy(letters, caxes, 3);
-  upstr(letters);
-  AxisLetters out{};
-  for (const char* p = letters; *p != '\0'; ++p) {
-    if (*p >= 'X' && *p <= 'Z') out.named[*p - 'X'] = true;
-  }
-  return out;
-}
-
-}  // namespace
 
 void ticks(int n, const char* caxes) {
   VelState* s = chkini("ticks");

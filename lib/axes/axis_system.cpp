@@ -30,17 +30,48 @@ Wide clip_margin(const VelState* s) {
   return -(Wide{nintqq(0.99 / s->core.device_scale)} + 1);
 }
 
-void store_scaling(AxesState& a, const double x[4], const double y[4]) {
-  a.xa = x[0];
-  a.xe = x[1];
-  a.xor_ = x[2];
-  a.xstp = x[3];
-  a.ya = y[0];
-  a.ye = y[1];
-  a.yor = y[2];
-  a.ystp = y[3];
-  a.user_scale_x = (a.axis_len[kAxisX] - 1) / (a.xe - a.xa);
-  a.user_scale_y = (a.axis_len[kAxisY] - 1) / (a.ye - a.ya);
+// One axis's scaling as graf receives it: begin, end, first label, step.
+struct Scaling {
+  double v[4];
+};
+
+// A logarithmic axis needs positive limits: a non-positive begin becomes
+// 0.1 (warning 23), a non-positive end 1.0 (warning 24), and a first label
+// that is not positive the begin (warning 12).
+Scaling positive_limits(VelState* s, Scaling in) {
+  if (!(in.v[0] > 0.0)) {
+    warnin(s, 23);
+    in.v[0] = 0.1;
+  }
+  if (!(in.v[1] > 0.0)) {
+    warnin(s, 24);
+    in.v[1] = 1.0;
+  }
+  if (!(in.v[2] > 0.0)) {
+    warnin(s, 12);
+    in.v[2] = in.v[0];
+  }
+  return in;
+}
+
+// The scaling in the coordinate that runs linearly along the axis.
+Scaling along_axis(const Scaling& in, bool log) {
+  if (!log) return in;
+  return Scaling{{std::log10(in.v[0]), std::log10(in.v[1]), std::log10(in.v[2]), in.v[3]}};
+}
+
+void store_scaling(AxesState& a, const Scaling x[2], const Scaling t[2]) {
+  a.xa = x[0].v[0];
+  a.xe = x[0].v[1];
+  a.xor_ = x[0].v[2];
+  a.xstp = x[0].v[3];
+  a.ya = x[1].v[0];
+  a.ye = x[1].v[1];
+  a.yor = x[1].v[2];
+  a.ystp = x[1].v[3];
+  for (int k = 0; k < 2; ++k) std::copy(t[k].v, t[k].v + 4, a.scale_t[k]);
+  a.user_scale_x = (a.axis_len[kAxisX] - 1) / (t[0].v[1] - t[0].v[0]);
+  a.user_scale_y = (a.axis_len[kAxisY] - 1) / (t[1].v[1] - t[1].v[0]);
   double* b = a.scaling_bounds;
   b[0] = a.xa;
   b[1] = a.xe;
@@ -56,14 +87,22 @@ void draw_side(VelState* s, int side_number, const AxisSide& side) {
   sgrafp(s, side_number, 1);
 }
 
+AxisSide side_of(const AxesState& a, int kind, int side_value, int anchor) {
+  const double* t = a.scale_t[kind];
+  const bool x = kind == kAxisX;
+  return AxisSide{t[0],       t[1],
+                  t[2],       t[3],
+                  a.axis_len[kind], side_value,
+                  x ? a.axis_pos_x : anchor, x ? anchor : a.axis_pos_y,
+                  kind,       a.scale_log[kind] != 0};
+}
+
 AxisSide x_side(const AxesState& a, int side_value, int anchor_y) {
-  return AxisSide{a.xa,       a.xe,         a.xor_,   a.xstp, a.axis_len[kAxisX],
-                  side_value, a.axis_pos_x, anchor_y, kAxisX};
+  return side_of(a, kAxisX, side_value, anchor_y);
 }
 
 AxisSide y_side(const AxesState& a, int side_value, int anchor_x) {
-  return AxisSide{a.ya,       a.ye,     a.yor,        a.ystp, a.axis_len[kAxisY],
-                  side_value, anchor_x, a.axis_pos_y, kAxisY};
+  return side_of(a, kAxisY, side_value, anchor_x);
 }
 
 void draw_axes(VelState* s) {
@@ -112,6 +151,11 @@ void set_axis_window(VelState* s) {
   a.axis_top_y = narrow(Wide{a.axis_pos_y} - ly + 1);
 }
 
+AxisSide current_side(const VelState* s, int kind) {
+  const AxesState& a = s->axes;
+  return kind == kAxisX ? x_side(a, 0, a.axis_pos_y) : y_side(a, 1, a.axis_pos_x);
+}
+
 void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, double yor,
           double ystp) {
   VelState* s = jqqlev(1, 1, "graf");
@@ -124,14 +168,23 @@ void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, 
       return;
     }
   }
-  const bool bad_x = scaling_error(s, xa, xe, xor_, xstp);
-  const bool bad_y = scaling_error(s, ya, ye, yor, ystp);
-  if (bad_x || bad_y) return;
-  s->core.level = 2;
-  const double x[4] = {xa, xe, xor_, xstp};
-  const double y[4] = {ya, ye, yor, ystp};
   AxesState& a = s->axes;
-  store_scaling(a, x, y);
+  Scaling x[2] = {{{xa, xe, xor_, xstp}}, {{ya, ye, yor, ystp}}};
+  Scaling t[2];
+  bool bad = false;
+  for (int k = 0; k < 2; ++k) {
+    const bool log = a.axis_log[k] != 0;
+    if (log) x[k] = positive_limits(s, x[k]);
+    t[k] = along_axis(x[k], log);
+    bad = scaling_error(s, t[k].v[0], t[k].v[1], t[k].v[2], t[k].v[3]) || bad;
+  }
+  if (bad) return;
+  s->core.level = 2;
+  for (int k = 0; k < 2; ++k) a.scale_log[k] = a.axis_log[k] != 0 ? 1 : 0;
+  store_scaling(a, x, t);
+  for (int k = 0; k < 2; ++k) {
+    if (a.scale_log[k] != 0) a.scale_t[k][3] = decade_step(s, current_side(s, k));
+  }
   set_axis_window(s);
   for (std::uint8_t& reported : a.marks_cut_reported) reported = 0;
   draw_axes(s);

@@ -5,13 +5,23 @@
 struct VelState;
 
 // User (x, y) to plot coordinates, each limited to +-1 000 000 plot units.
-// qqpos2 serves single points and segments, qqrel2 curves; they agree for
-// the linear axis systems of this library.
+// qqpos2 serves single points and segments, qqrel2 curves; they agree.
+// On a logarithmic axis the position is that of the value's decimal
+// logarithm; a value that is not positive has none (NaN).
 void qqpos2(const VelState* s, double x, double y, double* px, double* py);
 void qqrel2(const VelState* s, double x, double y, double* px, double* py);
 // qqrel2 of n points at once.
 void qqrel2_points(const VelState* s, const double* x, const double* y, int n, double* px,
                    double* py);
+
+// Whether any of the n points has a coordinate that a logarithmic axis of
+// the current axis system cannot show (zero or negative); such points have
+// no plot position (NaN) and break a curve. x or y may be null.
+bool off_log_scale(const VelState* s, const double* x, const double* y, int n);
+
+// Issues warning 13 and returns true when an axis named by the flags is
+// logarithmic: for drawing that only makes sense on linear axes.
+bool linear_scaling_needed(VelState* s, bool x, bool y);
 
 // sclpax(s, 0) narrows the clipping window to the axis window before
 // drawing from user coordinates; sclpax(s, 1) restores it afterwards.

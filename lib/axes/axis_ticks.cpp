@@ -44,19 +44,39 @@ int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t tick) {
   return jqqint(((side.anchor_y + 0.5) - offset) - i * f * interval);
 }
 
-void markx(VelState* s, const AxisSide& side) {
-  const AxesState& a = s->axes;
-  const int k = a.ticks[side.kind];
-  if (k < 1) return;
+int axis_position(const AxisSide& side, double t) {
+  const double along = (t - side.begin) * plot_per_user(side);
+  if (side.kind == kAxisX) return jqqint((side.anchor_x + 0.5) + along);
+  return jqqint((side.anchor_y + 0.5) - along);
+}
+
+void visit_marks(VelState* s, const AxisSide& side, int ticks_per_step, MarkVisitor visit,
+                 void* context) {
+  const int k = side.log ? 1 : std::max(ticks_per_step, 1);
   const TickRange range = tick_range(side, k);
   if (range.cut) report_marks_cut(s, side.kind);
   for (std::int64_t i = range.first; i <= range.last; ++i) {
-    const int at = tick_at(side, k, i);
-    const int length = i % k == 0 ? a.tick_major : a.tick_minor;
-    if (side.kind == kAxisX) {
-      rvline(s, at, side.anchor_y, at, side.anchor_y + length);
-    } else {
-      rvline(s, side.anchor_x, at, side.anchor_x + length, at);
-    }
+    visit(s, side, tick_at(side, k, i), i % k == 0, context);
   }
+  if (side.log && ticks_per_step >= 1) visit_log_minor_marks(s, side, visit, context);
+}
+
+namespace {
+
+void draw_tick(VelState* s, const AxisSide& side, int at, bool major, void*) {
+  const AxesState& a = s->axes;
+  const int length = major ? a.tick_major : a.tick_minor;
+  if (side.kind == kAxisX) {
+    rvline(s, at, side.anchor_y, at, side.anchor_y + length);
+  } else {
+    rvline(s, side.anchor_x, at, side.anchor_x + length, at);
+  }
+}
+
+}  // namespace
+
+void markx(VelState* s, const AxisSide& side) {
+  const int k = s->axes.ticks[side.kind];
+  if (k < 1) return;
+  visit_marks(s, side, k, draw_tick, nullptr);
 }

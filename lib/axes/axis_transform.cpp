@@ -1,8 +1,11 @@
 // User-to-plot transform and the axis clipping window.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/convert.h"
 #include "lib/axes/axis_system.h"
+#include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -15,6 +18,14 @@ constexpr double kPlotLimit = 1000000.0;
 
 // NaN stays NaN, so that the pipeline treats the point as a break.
 double limit_plot(double v) { return std::clamp(v, -kPlotLimit, kPlotLimit); }
+
+// The coordinate that runs linearly along an axis.
+double along(double v, bool log) {
+  if (!log) return v;
+  return v > 0.0 ? std::log10(v) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool off_scale(double v, bool log) { return log && !(v > 0.0) && !std::isnan(v); }
 
 void send_clip_window(VelState* s) {
   if (!axis_clip_device(s)) return;
@@ -35,14 +46,18 @@ bool axis_clip_device(const VelState* s) {
 
 namespace {
 
-// The linear transform of the axis system, read once for many points.
+// The transform of the axis system, read once for many points.
 struct UserToPlot {
-  double xa, scale_x, pos_x, ya, scale_y, pos_y;
+  double ta_x, scale_x, pos_x, ta_y, scale_y, pos_y;
+  bool log_x, log_y;
   explicit UserToPlot(const AxesState& a)
-      : xa(a.xa), scale_x(a.user_scale_x), pos_x(a.axis_pos_x), ya(a.ya),
-        scale_y(a.user_scale_y), pos_y(a.axis_pos_y) {}
-  double x(double v) const { return limit_plot((v - xa) * scale_x + pos_x); }
-  double y(double v) const { return limit_plot(pos_y - (v - ya) * scale_y); }
+      : ta_x(a.scale_t[0][0]), scale_x(a.user_scale_x), pos_x(a.axis_pos_x),
+        ta_y(a.scale_t[1][0]), scale_y(a.user_scale_y), pos_y(a.axis_pos_y),
+        log_x(a.scale_log[0] != 0), log_y(a.scale_log[1] != 0) {}
+  double raw_x(double v) const { return (along(v, log_x) - ta_x) * scale_x + pos_x; }
+  double raw_y(double v) const { return pos_y - (along(v, log_y) - ta_y) * scale_y; }
+  double x(double v) const { return limit_plot(raw_x(v)); }
+  double y(double v) const { return limit_plot(raw_y(v)); }
 };
 
 }  // namespace
@@ -88,16 +103,39 @@ void sclpax(VelState* s, int mode) {
   send_clip_window(s);
 }
 
+bool off_log_scale(const VelState* s, const double* x, const double* y, int n) {
+  const bool log_x = s->axes.scale_log[0] != 0 && x != nullptr;
+  const bool log_y = s->axes.scale_log[1] != 0 && y != nullptr;
+  if (!log_x && !log_y) return false;
+  for (int i = 0; i < n; ++i) {
+    if ((log_x && off_scale(x[i], true)) || (log_y && off_scale(y[i], true))) return true;
+  }
+  return false;
+}
+
+bool linear_scaling_needed(VelState* s, bool x, bool y) {
+  const bool log = (x && s->axes.scale_log[0] != 0) || (y && s->axes.scale_log[1] != 0);
+  if (log) warnin(s, 13);
+  return log;
+}
+
+// A value a logarithmic axis cannot show gives warning 27 and position 0.
 int nxposn(double x) {
-  const VelState* s = jqqlev(2, 3, "nxposn");
+  VelState* s = jqqlev(2, 3, "nxposn");
   if (s == nullptr) return 0;
-  const AxesState& a = s->axes;
-  return jqqrnd((x - a.xa) * a.user_scale_x + a.axis_pos_x);
+  if (off_log_scale(s, &x, nullptr, 1)) {
+    warnin(s, 27);
+    return 0;
+  }
+  return jqqrnd(UserToPlot(s->axes).raw_x(x));
 }
 
 int nyposn(double y) {
-  const VelState* s = jqqlev(2, 3, "nyposn");
+  VelState* s = jqqlev(2, 3, "nyposn");
   if (s == nullptr) return 0;
-  const AxesState& a = s->axes;
-  return jqqrnd(a.axis_pos_y - (y - a.ya) * a.user_scale_y);
+  if (off_log_scale(s, nullptr, &y, 1)) {
+    warnin(s, 27);
+    return 0;
+  }
+  return jqqrnd(UserToPlot(s->axes).raw_y(y));
 }

@@ -87,6 +87,7 @@ void curve(const double* xray, const double* yray, int n) {
     warnin(s, 2);
     return;
   }
+  if (off_log_scale(s, xray, yray, n)) warnin(s, 27);
   AxesState& a = s->axes;
   if (a.legend_record == 1) {
     slegnd(s);

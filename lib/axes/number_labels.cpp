@@ -7,8 +7,6 @@
 #include <cstring>
 
 #include "common/convert.h"
-#include "lib/core/state.h"
-#include "lib/text/text.h"
 
 namespace {
 
@@ -87,19 +85,4 @@ int fcha(double v, int nd, char* text, int capacity) {
   std::snprintf(format, sizeof format, "%%%s.%sf", width, decimals);
   const int printed = std::snprintf(text, static_cast<std::size_t>(capacity), format, v);
   return drop_negative_zero(text, stored_length(printed, capacity));
-}
-
-int glabxy(const VelState* s, double value, int, int axis, char* text, int capacity) {
-  return fcha(value, s->axes.label_digits[axis], text, capacity);
-}
-
-int maxnuy(VelState* s, double end, double first, double step, int axis) {
-  const int m = last_label_index(end, first, step);
-  int widest = 0;
-  char text[kLabelTextMax + 1];
-  for (int i = 0; i <= m; ++i) {
-    glabxy(s, i * step + first, i, axis, text, sizeof text);
-    widest = std::max(widest, static_cast<int>(nlmess(text)));
-  }
-  return widest;
 }

@@ -1,5 +1,6 @@
 // Number labels of the axes: fixed-point texts of label values and the
-// width of the widest label of an axis.
+// width of the widest label of an axis; label_formats.h has the other
+// formats.
 #pragma once
 
 struct VelState;
@@ -28,8 +29,7 @@ int fcha(double v, int nd, char* text, int capacity);
 // Decimal text of n without leading blanks; capacity at least 13.
 // Returns the length.
 int intcha(int n, char* text, int capacity);
-// Text of label number index, of value value, of the axis (kAxisX...).
-int glabxy(const VelState* s, double value, int index, int axis, char* text, int capacity);
-// Width in plot units of the widest label of the axis at the current
-// character height; 0 when the axis has no label.
+// Width in plot units of the widest label of an axis (kAxisX...) at the
+// current character height; 0 when the axis has no label. end, first and
+// step are coordinates along the axis, logarithms on a logarithmic one.
 int maxnuy(VelState* s, double end, double first, double step, int axis);

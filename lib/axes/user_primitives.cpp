@@ -5,6 +5,7 @@
 #include "common/convert.h"
 #include "lib/axes/axis_system.h"
 #include "lib/axes/curves.h"
+#include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -31,6 +32,11 @@ void rline(double x1, double y1, double x2, double y2) {
   const double x[2] = {x1, x2};
   const double y[2] = {y1, y2};
   chkscl(s, x, y, 2);
+  // A segment with an end that a logarithmic axis cannot show has no place.
+  if (off_log_scale(s, x, y, 2)) {
+    warnin(s, 27);
+    return;
+  }
   sclpax(s, 0);
   double px = 0.0, py = 0.0;
   qqpos2(s, x1, y1, &px, &py);
@@ -48,6 +54,10 @@ void rlsymb(int nsym, double x, double y) {
     return;
   }
   chkscl(s, &x, &y, 1);
+  if (off_log_scale(s, &x, &y, 1)) {
+    warnin(s, 27);
+    return;
+  }
   double px = 0.0, py = 0.0;
   qqpos2(s, x, y, &px, &py);
   // A point without a position has no place for its symbol.

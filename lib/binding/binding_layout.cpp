@@ -1,5 +1,6 @@
 // By-reference entry points of the page and picture size, the axis
 // lengths, the scaling types, label formats and grids.
+#include "lib/axes/axes_state.h"
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
@@ -8,3 +9,33 @@ void page_(const int* nx, const int* ny) { page(ref_int(nx), ref_int(ny)); }
 void winsiz_(const int* nw, const int* nh) { winsiz(ref_int(nw), ref_int(nh)); }
 
 void axslen_(const int* nx, const int* ny) { axslen(ref_int(nx), ref_int(ny)); }
+
+void scltyp_(const char* ctype, const char* caxes, int len_type, int len_axes) {
+  char type[kKeywordMax + 1];
+  char axes[kKeywordMax + 1];
+  qqwrcp(type, ctype, len_type, kKeywordMax);
+  qqwrcp(axes, caxes, len_axes, kKeywordMax);
+  scltyp(type, axes);
+}
+
+void labdec_(const int* ndig, const char* caxes, int len) {
+  char axes[kKeywordMax + 1];
+  qqwrcp(axes, caxes, len, kKeywordMax);
+  labdec(ref_int(ndig), axes);
+}
+
+void labfmt_(const char* cfmt, const char* caxes, int len_fmt, int len_axes) {
+  char format[kKeywordMax + 1];
+  char axes[kKeywordMax + 1];
+  qqwrcp(format, cfmt, len_fmt, kKeywordMax);
+  qqwrcp(axes, caxes, len_axes, kKeywordMax);
+  labfmt(format, axes);
+}
+
+void labtxt_(const char* ctexts, const char* caxes, int len_texts, int len_axes) {
+  char texts[kLabelTextsMax + 1];
+  char axes[kKeywordMax + 1];
+  qqwrcp(texts, ctexts, len_texts, kLabelTextsMax);
+  qqwrcp(axes, caxes, len_axes, kKeywordMax);
+  labtxt(texts, axes);
+}

@@ -307,6 +307,27 @@ const FuzzCall kByReferenceCalls[] = {
        auto x = ref_int(in), y = ref_int(in);
        axslen_(x.get(), y.get());
      }},
+    {"scltyp_",
+     [](FuzzInput& in) {
+       RefText type(in), axes(in);
+       scltyp_(type.bytes.get(), axes.bytes.get(), type.length, axes.length);
+     }},
+    {"labdec_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       RefText axes(in);
+       labdec_(n.get(), axes.bytes.get(), axes.length);
+     }},
+    {"labfmt_",
+     [](FuzzInput& in) {
+       RefText format(in), axes(in);
+       labfmt_(format.bytes.get(), axes.bytes.get(), format.length, axes.length);
+     }},
+    {"labtxt_",
+     [](FuzzInput& in) {
+       RefText texts(in), axes(in);
+       labtxt_(texts.bytes.get(), axes.bytes.get(), texts.length, axes.length);
+     }},
     {"curve_", call_curve},
     {"rline_",
      [](FuzzInput& in) {

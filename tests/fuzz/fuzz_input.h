@@ -63,7 +63,8 @@ class FuzzInput {
         "orange", "magenta", "fore", "back", "rainbo", "grey", "vga", "small", "temp", "spec",
         "stan", "iso2", "utf8", "iso7", "koi8", "iso5", "Tahoma", "Cambria", "Arial Narrow",
         "Courier New Bold Italic", "X", "Y", "XY", "ALL", "0.3*sin(x)+0.7*cos(x)",
-        "Test z\xe1" "kladn\xed" "ch procedur", "\xc3\xa1", "\xa1"};
+        "Test z\xe1" "kladn\xed" "ch procedur", "\xc3\xa1", "\xa1",
+        "log", "lin", "power", "exp", "fixed", "none", "text", "1|10|100", "major", "minor"};
     const std::uint8_t b = byte();
     if (b < 128) return kWords[b % std::size(kWords)];
     std::size_t n = byte();

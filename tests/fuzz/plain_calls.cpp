@@ -218,6 +218,26 @@ const FuzzCall kPlainCalls[] = {
        const int x = in.integer(), y = in.integer();
        axslen(x, y);
      }},
+    {"scltyp",
+     [](FuzzInput& in) {
+       const std::string type = in.text();
+       scltyp(type.c_str(), in.text().c_str());
+     }},
+    {"labdec",
+     [](FuzzInput& in) {
+       const int n = in.integer();
+       labdec(n, in.text().c_str());
+     }},
+    {"labfmt",
+     [](FuzzInput& in) {
+       const std::string format = in.text();
+       labfmt(format.c_str(), in.text().c_str());
+     }},
+    {"labtxt",
+     [](FuzzInput& in) {
+       const std::string texts = in.text();
+       labtxt(texts.c_str(), in.text().c_str());
+     }},
     {"curve", call_curve},
     {"rline",
      [](FuzzInput& in) {

@@ -1,0 +1,159 @@
+// Label texts in the chosen format, and the number of decimals that writes
+// every label of an axis exactly or, failing that, keeps neighbours apart.
+#include "lib/axes/label_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "lib/core/state.h"
+#include "lib/core/textutil.h"
+
+namespace {
+
+constexpr int kMaxDecimals = 20;
+constexpr int kMaxMantissaDecimals = 16;
+
+// Fixed-point labels suit values of these magnitudes; beyond them the
+// automatic format writes powers of ten.
+constexpr double kFixedSmallest = 1e-3;
+constexpr double kFixedLargest = 1e6;
+
+int ceil_decimals(double step) {
+  const double d = std::ceil(-std::log10(std::fabs(step)));
+  return static_cast<int>(std::clamp(d, -400.0, 400.0));
+}
+
+int exponent_of(double v) {
+  return static_cast<int>(std::floor(std::log10(std::fabs(v)) + 1e-12));
+}
+
+double largest_magnitude(const LabelRun& run) {
+  double m = 0.0;
+  if (run.last < 0) return m;
+  m = std::max(std::fabs(run.value(0)), std::fabs(run.value(run.last)));
+  return std::isfinite(m) ? m : 0.0;
+}
+
+bool fixed_suits(const LabelRun& run) {
+  const double m = largest_magnitude(run);
+  return m == 0.0 || (m >= kFixedSmallest && m < kFixedLargest);
+}
+
+// At least one decimal, as labels have always carried; more when the first
+// label or the step needs them; never more than keep neighbours apart.
+int fixed_decimals(const LabelRun& run) {
+  const int limit = std::clamp(ceil_decimals(run.step) + 1, 1, kMaxDecimals);
+  const int d = std::max(exact_decimals(run.first, limit), exact_decimals(run.step, limit));
+  return std::max(d, 1);
+}
+
+// Decimals of the mantissas: the fewest that write every label exactly, at
+// most as many as resolve the step at the largest label.
+int mantissa_decimals(const LabelRun& run) {
+  int limit = kMaxMantissaDecimals;
+  if (!run.log) {
+    const double m = largest_magnitude(run);
+    if (m == 0.0) return 0;
+    limit = std::clamp(exponent_of(m) - exponent_of(run.step) + 1, 0, kMaxMantissaDecimals);
+  }
+  int d = 0;
+  for (int i = 0; i <= run.last && d < limit; ++i) {
+    const double v = run.value(i);
+    if (v == 0.0 || !std::isfinite(v)) continue;
+    const double mantissa = v / std::pow(10.0, exponent_of(v));
+    d = std::max(d, exact_decimals(mantissa, limit));
+  }
+  return d;
+}
+
+// Field index of the caller's texts; empty beyond the last one.
+void caller_text(const char* texts, int index, char* out, int capacity) {
+  const char* p = texts;
+  for (int i = 0; i < index && p != nullptr; ++i) {
+    p = std::strchr(p, kLabelTextEnd);
+    if (p != nullptr) ++p;
+  }
+  out[0] = '\0';
+  if (p == nullptr) return;
+  const char* end = std::strchr(p, kLabelTextEnd);
+  const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p);
+  const std::size_t stored = std::min(n, static_cast<std::size_t>(capacity - 1));
+  std::memcpy(out, p, stored);
+  out[stored] = '\0';
+}
+
+// 1.25 x 10^3 from "1.25e+03"; a log axis writes the mantissa 1 not at all.
+void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
+  if (value == 0.0 || !std::isfinite(value)) {
+    fcha(value, 0, label->head, sizeof label->head);
+    return;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", std::max(plan.decimals, 0), value);
+  char* e = std::strchr(text, 'e');
+  if (e == nullptr) return;
+  *e = '\0';
+  const long exponent = std::strtol(e + 1, nullptr, 10);
+  const bool bare = plan.log && std::strcmp(text, "1") == 0;
+  qqcopy(label->head, bare ? "" : text, kLabelTextMax);
+  std::snprintf(label->exponent, sizeof label->exponent, "%ld", exponent);
+  label->power = true;
+}
+
+}  // namespace
+
+double LabelRun::value(int i) const {
+  const double t = i * step + first;
+  if (log) return std::pow(10.0, t);
+  // A sum that should be zero comes out as a rounding residue.
+  return std::fabs(t) < 1e-9 * std::fabs(step) ? 0.0 : t;
+}
+
+int exact_decimals(double v, int limit) {
+  if (!std::isfinite(v)) return std::max(limit, 0);
+  double scale = 1.0;
+  for (int d = 0; d < limit; ++d, scale *= 10.0) {
+    const double scaled = v * scale;
+    if (std::fabs(scaled - std::nearbyint(scaled)) <= 1e-6 + 1e-11 * std::fabs(scaled)) return d;
+  }
+  return std::max(limit, 0);
+}
+
+LabelPlan plan_labels(const VelState* s, int axis, const LabelRun& run) {
+  const AxesState& a = s->axes;
+  int format = a.label_format[axis];
+  if (format == kLabelNone || format == kLabelText) return {format, 0, run.log};
+  if (format == kLabelAuto) format = !run.log && fixed_suits(run) ? kLabelFixed : kLabelPower;
+  const int wanted = a.label_digits[axis];
+  if (wanted >= 0) return {format, wanted, run.log};
+  if (format == kLabelFixed) return {format, run.log ? -1 : fixed_decimals(run), run.log};
+  return {format, mantissa_decimals(run), run.log};
+}
+
+void glabxy(const VelState* s, const LabelPlan& plan, double value, int index, int axis,
+            AxisLabel* label) {
+  label->head[0] = '\0';
+  label->power = false;
+  label->exponent[0] = '\0';
+  switch (plan.format) {
+    case kLabelText:
+      caller_text(s->axes.label_texts[axis], index, label->head, sizeof label->head);
+      break;
+    case kLabelFixed: {
+      const int d = plan.decimals >= 0 ? plan.decimals : exact_decimals(value, kMaxDecimals);
+      fcha(value, d, label->head, sizeof label->head);
+      break;
+    }
+    case kLabelExp:
+      std::snprintf(label->head, sizeof label->head, "%.*E", std::max(plan.decimals, 0), value);
+      break;
+    case kLabelPower:
+      power_label(plan, value, label);
+      break;
+    default:
+      break;
+  }
+}
