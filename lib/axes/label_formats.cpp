@@ -59,14 +59,28 @@ int mantissa_decimals(const LabelRun& run) {
     if (m == 0.0) return 0;
     limit = std::clamp(exponent_of(m) - exponent_of(run.step) + 1, 0, kMaxMantissaDecimals);
   }
+  // A label first + i step carries the rounding of its sum, a few units in
+  // the last place of its terms; a power of ten that of its exponent.
+  const double sum = std::fabs(run.first) + run.last * std::fabs(run.step);
+  const double residue = run.log ? 0.0 : std::min(4e-16 * sum, 1e-3 * std::fabs(run.step));
+  const double relative = run.log ? 1e-12 : 0.0;
   int d = 0;
   for (int i = 0; i <= run.last && d < limit; ++i) {
     const double v = run.value(i);
     if (v == 0.0 || !std::isfinite(v)) continue;
-    const double mantissa = v / std::pow(10.0, exponent_of(v));
-    d = std::max(d, exact_decimals(mantissa, limit));
+    const double power = std::pow(10.0, exponent_of(v));
+    const double mantissa = v / power;
+    d = std::max(d, exact_decimals(mantissa, limit, residue / power + relative * mantissa));
   }
   return d;
+}
+
+// fcha's text without the blank it leaves for a point when there are no
+// decimals.
+void fixed_text(double v, int decimals, char (&out)[kLabelTextMax + 1]) {
+  fcha(v, decimals, out, sizeof out);
+  const std::size_t blanks = std::strspn(out, " ");
+  if (blanks > 0) std::memmove(out, out + blanks, std::strlen(out + blanks) + 1);
 }
 
 // Field index of the caller's texts; empty beyond the last one.
@@ -88,7 +102,7 @@ void caller_text(const char* texts, int index, char* out, int capacity) {
 // 1.25 x 10^3 from "1.25e+03"; a log axis writes the mantissa 1 not at all.
 void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
   if (value == 0.0 || !std::isfinite(value)) {
-    fcha(value, 0, label->head, sizeof label->head);
+    fixed_text(value, 0, label->head);
     return;
   }
   char text[64];
@@ -112,12 +126,15 @@ double LabelRun::value(int i) const {
   return std::fabs(t) < 1e-9 * std::fabs(step) ? 0.0 : t;
 }
 
-int exact_decimals(double v, int limit) {
+int exact_decimals(double v, int limit, double slack) {
   if (!std::isfinite(v)) return std::max(limit, 0);
   double scale = 1.0;
   for (int d = 0; d < limit; ++d, scale *= 10.0) {
     const double scaled = v * scale;
-    if (std::fabs(scaled - std::nearbyint(scaled)) <= 1e-6 + 1e-11 * std::fabs(scaled)) return d;
+    // Exact to the precision of a double, and to the slack of the sum that
+    // made the value.
+    const double tolerance = 1e-15 * std::fabs(scaled) + slack * scale;
+    if (std::fabs(scaled - std::nearbyint(scaled)) <= tolerance) return d;
   }
   return std::max(limit, 0);
 }
@@ -144,7 +161,7 @@ void glabxy(const VelState* s, const LabelPlan& plan, double value, int index, i
       break;
     case kLabelFixed: {
       const int d = plan.decimals >= 0 ? plan.decimals : exact_decimals(value, kMaxDecimals);
-      fcha(value, d, label->head, sizeof label->head);
+      fixed_text(value, d, label->head);
       break;
     }
     case kLabelExp:

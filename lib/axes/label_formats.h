@@ -47,5 +47,6 @@ struct AxisLabel {
 void glabxy(const VelState* s, const LabelPlan& plan, double value, int index, int axis,
             AxisLabel* label);
 
-// The fewest decimals, up to limit, that write v exactly; limit when none do.
-int exact_decimals(double v, int limit);
+// The fewest decimals, up to limit, that write v exactly (give or take
+// slack); limit when none do.
+int exact_decimals(double v, int limit, double slack = 0.0);
