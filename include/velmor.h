@@ -233,10 +233,10 @@ VELMOR_API void hname_(const int* nhname);
 VELMOR_API void page_(const int* nx, const int* ny);
 VELMOR_API void winsiz_(const int* nw, const int* nh);
 VELMOR_API void axslen_(const int* nx, const int* ny);
-VELMOR_API void scltyp_(const char* ctype, const char* caxes, int len_type, int len_axes);
-VELMOR_API void labdec_(const int* ndig, const char* caxes, int len);
-VELMOR_API void labfmt_(const char* cfmt, const char* caxes, int len_fmt, int len_axes);
-VELMOR_API void labtxt_(const char* ctexts, const char* caxes, int len_texts, int len_axes);
+VELMOR_API void scltyp_(const char* ctype, const char* caxes, size_t len_type, size_t len_axes);
+VELMOR_API void labdec_(const int* ndig, const char* caxes, size_t len);
+VELMOR_API void labfmt_(const char* cfmt, const char* caxes, size_t len_fmt, size_t len_axes);
+VELMOR_API void labtxt_(const char* ctexts, const char* caxes, size_t len_texts, size_t len_axes);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);

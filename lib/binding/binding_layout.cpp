@@ -10,7 +10,7 @@ void winsiz_(const int* nw, const int* nh) { winsiz(ref_int(nw), ref_int(nh)); }
 
 void axslen_(const int* nx, const int* ny) { axslen(ref_int(nx), ref_int(ny)); }
 
-void scltyp_(const char* ctype, const char* caxes, int len_type, int len_axes) {
+void scltyp_(const char* ctype, const char* caxes, std::size_t len_type, std::size_t len_axes) {
   char type[kKeywordMax + 1];
   char axes[kKeywordMax + 1];
   qqwrcp(type, ctype, len_type, kKeywordMax);
@@ -18,13 +18,13 @@ void scltyp_(const char* ctype, const char* caxes, int len_type, int len_axes) {
   scltyp(type, axes);
 }
 
-void labdec_(const int* ndig, const char* caxes, int len) {
+void labdec_(const int* ndig, const char* caxes, std::size_t len) {
   char axes[kKeywordMax + 1];
   qqwrcp(axes, caxes, len, kKeywordMax);
   labdec(ref_int(ndig), axes);
 }
 
-void labfmt_(const char* cfmt, const char* caxes, int len_fmt, int len_axes) {
+void labfmt_(const char* cfmt, const char* caxes, std::size_t len_fmt, std::size_t len_axes) {
   char format[kKeywordMax + 1];
   char axes[kKeywordMax + 1];
   qqwrcp(format, cfmt, len_fmt, kKeywordMax);
@@ -32,7 +32,7 @@ void labfmt_(const char* cfmt, const char* caxes, int len_fmt, int len_axes) {
   labfmt(format, axes);
 }
 
-void labtxt_(const char* ctexts, const char* caxes, int len_texts, int len_axes) {
+void labtxt_(const char* ctexts, const char* caxes, std::size_t len_texts, std::size_t len_axes) {
   char texts[kLabelTextsMax + 1];
   char axes[kKeywordMax + 1];
   qqwrcp(texts, ctexts, len_texts, kLabelTextsMax);

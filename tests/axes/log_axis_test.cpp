@@ -10,7 +10,7 @@
 #include "draw/pipeline_pen_log.h"
 #include "lib/axes/axes.h"
 #include "lib/axes/axis_system.h"
-#include "lib/core/velini.h"
+#include "lib/run/run.h"
 #include "lib/text/text.h"
 #include "support/msg_capture.h"
 #include "velmor.h"
