@@ -55,6 +55,13 @@ module velmor
       integer, intent(in) :: nhsym
     end subroutine hsymbl
 
+    subroutine page(nx, ny)
+      integer, intent(in) :: nx, ny
+    end subroutine page
+    subroutine winsiz(nw, nh)
+      integer, intent(in) :: nw, nh
+    end subroutine winsiz
+
     ! ---- lines, line styles, colours, symbols, version ----
     subroutine line(nx1, ny1, nx2, ny2)
       integer, intent(in) :: nx1, ny1, nx2, ny2
@@ -156,6 +163,22 @@ module velmor
     subroutine hname(nhname)
       integer, intent(in) :: nhname
     end subroutine hname
+    subroutine axslen(nx, ny)
+      integer, intent(in) :: nx, ny
+    end subroutine axslen
+    subroutine scltyp(ctype, caxes)
+      character(len=*), intent(in) :: ctype, caxes
+    end subroutine scltyp
+    subroutine labdec(ndig, caxes)
+      integer, intent(in) :: ndig
+      character(len=*), intent(in) :: caxes
+    end subroutine labdec
+    subroutine labfmt(cfmt, caxes)
+      character(len=*), intent(in) :: cfmt, caxes
+    end subroutine labfmt
+    subroutine labtxt(ctexts, caxes)
+      character(len=*), intent(in) :: ctexts, caxes
+    end subroutine labtxt
 
     ! ---- curves and the title ----
     subroutine curve(xray, yray, n)
