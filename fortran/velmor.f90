@@ -236,6 +236,54 @@ module velmor
       integer, intent(in) :: ncor
     end subroutine legend
 
+    ! ---- line widths, markers, filled areas and error bars ----
+    subroutine penwid(nwidth)
+      integer, intent(in) :: nwidth
+    end subroutine penwid
+    subroutine crvthk(nthk)
+      integer, intent(in) :: nthk
+    end subroutine crvthk
+    subroutine crvmrk(nsym, nstep, copt)
+      integer, intent(in) :: nsym, nstep
+      character(len=*), intent(in) :: copt
+    end subroutine crvmrk
+    subroutine shdpat(ipat)
+      integer, intent(in) :: ipat
+    end subroutine shdpat
+    subroutine mypat(iang, ispace, icross)
+      integer, intent(in) :: iang, ispace, icross
+    end subroutine mypat
+    subroutine areaf(nxray, nyray, n)
+      integer, intent(in) :: nxray(*), nyray(*)
+      integer, intent(in) :: n
+    end subroutine areaf
+    subroutine dareaf(xray, yray, n)
+      double precision, intent(in) :: xray(*), yray(*)
+      integer, intent(in) :: n
+    end subroutine dareaf
+    subroutine fillcv(xray1, yray1, n1, xray2, yray2, n2)
+      double precision, intent(in) :: xray1(*), yray1(*)
+      integer, intent(in) :: n1
+      double precision, intent(in) :: xray2(*), yray2(*)
+      integer, intent(in) :: n2
+    end subroutine fillcv
+    subroutine fillbs(xray, yray, n, base)
+      double precision, intent(in) :: xray(*), yray(*)
+      integer, intent(in) :: n
+      double precision, intent(in) :: base
+    end subroutine fillbs
+    subroutine errbar(xray, yray, e1ray, e2ray, n)
+      double precision, intent(in) :: xray(*), yray(*), e1ray(*), e2ray(*)
+      integer, intent(in) :: n
+    end subroutine errbar
+    subroutine errhbr(xray, yray, e1ray, e2ray, n)
+      double precision, intent(in) :: xray(*), yray(*), e1ray(*), e2ray(*)
+      integer, intent(in) :: n
+    end subroutine errhbr
+    subroutine errcap(ncap)
+      integer, intent(in) :: ncap
+    end subroutine errcap
+
     ! ---- threads ----
     integer function thrini(n)
       integer, intent(in) :: n
