@@ -215,7 +215,7 @@ std::string overview_page(const Reference& reference, const std::string& version
       out << ".TP\n.BR " << entry.name << " (3)\n" << first_sentence(entry.summary) << ".\n";
   }
   out << ".SH SEE ALSO\nThe guide to the library's concepts and its table of warnings, guide.md, and the "
-         "whole reference on one page, reference.md, are installed under share/doc/velmor.\n";
+         "whole reference on one page, reference.md, are installed under share/doc/velmor/docs.\n";
   return out.str();
 }
 
