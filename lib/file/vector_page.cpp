@@ -17,6 +17,8 @@ constexpr double kPointsPerUnit = 72.0 / 254.0;  // a plot unit is 0.1 mm
 constexpr double kLineWidth = 1.0;               // plot units
 // Long lines are stroked in pieces, so that a path never grows without end.
 constexpr int kMaxPathPoints = 4096;
+// How far a point left out of a line may lie from the line drawn: 0.01 mm.
+constexpr double kTolerance = 0.1;  // plot units
 
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
   auto* file = static_cast<std::FILE*>(closure);
@@ -39,6 +41,66 @@ cairo_surface_t* make_surface(std::FILE* file, int device, double w, double h) {
     default:
       return nullptr;
   }
+}
+
+// Whether (px, py) lies within the tolerance of the segment from a to b.
+bool near_segment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0.0;
+  t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+  const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+  return ex * ex + ey * ey <= kTolerance * kTolerance;
+}
+
+// Whether the held point and those left out before it lie near the segment
+// from the last point drawn to (x, y).
+bool can_leave_out(const HeldLine& l, double x, double y) {
+  if (l.left_out == kMaxLeftOut) return false;
+  if (!near_segment(l.held_x, l.held_y, l.from_x, l.from_y, x, y)) return false;
+  for (int i = 0; i < l.left_out; ++i)
+    if (!near_segment(l.out_x[i], l.out_y[i], l.from_x, l.from_y, x, y)) return false;
+  return true;
+}
+
+void draw_held(VectorPage* page) {
+  HeldLine& l = page->line;
+  if (!l.holding) return;
+  cairo_line_to(page->cr, l.held_x, l.held_y);
+  ++page->path_points;
+  l.from_x = l.held_x;
+  l.from_y = l.held_y;
+  l.holding = false;
+  l.left_out = 0;
+}
+
+void line_to(VectorPage* page, double x, double y) {
+  HeldLine& l = page->line;
+  if (l.holding && can_leave_out(l, x, y)) {
+    l.out_x[l.left_out] = l.held_x;
+    l.out_y[l.left_out] = l.held_y;
+    ++l.left_out;
+  } else {
+    draw_held(page);
+  }
+  l.holding = true;
+  l.held_x = x;
+  l.held_y = y;
+}
+
+void move_to(VectorPage* page, double x, double y) {
+  HeldLine& l = page->line;
+  // A move to where the line stands goes on with the line: a round join
+  // there covers what the two round ends would.
+  const bool at_end = l.holding ? (x == l.held_x && y == l.held_y)
+                                : (cairo_has_current_point(page->cr) && x == l.from_x &&
+                                   y == l.from_y);
+  if (at_end) return;
+  draw_held(page);
+  cairo_move_to(page->cr, x, y);
+  l.from_x = x;
+  l.from_y = y;
+  l.left_out = 0;
 }
 
 }  // namespace
@@ -86,6 +148,7 @@ void vector_colour(VectorPage* page, double red, double green, double blue) {
 }
 
 void vector_stroke(VectorPage* page) {
+  draw_held(page);
   if (page->path_points > 0) cairo_stroke(page->cr);
   cairo_new_path(page->cr);
   page->path_points = 0;
@@ -96,13 +159,12 @@ void vector_pen(VectorPage* page, double x, double y, int pen) {
   cairo_t* cr = page->cr;
   if (page->path_points >= kMaxPathPoints) vector_stroke(page);
   if (pen != 2) {
-    cairo_move_to(cr, x, y);
+    move_to(page, x, y);
   } else {
     // A draw without a pen position draws nothing, as on the window.
     if (!page->has_point) return;
-    if (!cairo_has_current_point(cr)) cairo_move_to(cr, page->last_x, page->last_y);
-    cairo_line_to(cr, x, y);
-    ++page->path_points;
+    if (!page->line.holding && !cairo_has_current_point(cr)) move_to(page, page->last_x, page->last_y);
+    line_to(page, x, y);
   }
   page->has_point = true;
   page->last_x = x;

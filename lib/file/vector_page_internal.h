@@ -7,6 +7,22 @@
 #include <string>
 #include <utility>
 
+// A line's points on their way to cairo. A point is held back until the
+// next one shows whether the line bends there: a point that lies within a
+// hundredth of a millimetre of the line drawn past it (as do the points
+// left out before it) is left out. No printer or viewer's zoom tells the
+// difference, and each point left out is one that cairo neither formats
+// nor compresses: most of the points of a long smooth curve.
+inline constexpr int kMaxLeftOut = 16;
+
+struct HeldLine {
+  bool holding = false;  // a point waits to be drawn
+  double held_x = 0, held_y = 0;
+  double from_x = 0, from_y = 0;  // the last point given to cairo
+  int left_out = 0;
+  double out_x[kMaxLeftOut] = {}, out_y[kMaxLeftOut] = {};
+};
+
 struct VectorPage {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -14,6 +30,7 @@ struct VectorPage {
   bool has_point = false;
   double last_x = 0;
   double last_y = 0;
+  HeldLine line;
   // cairo faces of the TrueType files used so far, by file and index
   std::map<std::pair<std::string, int>, cairo_font_face_t*> faces;
 };
