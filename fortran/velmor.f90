@@ -179,6 +179,9 @@ module velmor
     subroutine labtxt(ctexts, caxes)
       character(len=*), intent(in) :: ctexts, caxes
     end subroutine labtxt
+    subroutine grid(copt, caxes)
+      character(len=*), intent(in) :: copt, caxes
+    end subroutine grid
 
     ! ---- curves and the title ----
     subroutine curve(xray, yray, n)

@@ -101,6 +101,10 @@ VELMOR_API void scltyp(const char* ctype, const char* caxes);
 VELMOR_API void labdec(int ndig, const char* caxes);
 VELMOR_API void labfmt(const char* cfmt, const char* caxes);
 VELMOR_API void labtxt(const char* ctexts, const char* caxes);
+/* grid draws lines across the current axis system at the major ("major"),
+ * minor ("minor") or all ("all") ticks of the named axes, in the current
+ * line style and colour. */
+VELMOR_API void grid(const char* copt, const char* caxes);
 
 /* ---- curves and the title ---- */
 VELMOR_API void curve(const double* xray, const double* yray, int n);
@@ -237,6 +241,7 @@ VELMOR_API void scltyp_(const char* ctype, const char* caxes, size_t len_type, s
 VELMOR_API void labdec_(const int* ndig, const char* caxes, size_t len);
 VELMOR_API void labfmt_(const char* cfmt, const char* caxes, size_t len_fmt, size_t len_axes);
 VELMOR_API void labtxt_(const char* ctexts, const char* caxes, size_t len_texts, size_t len_axes);
+VELMOR_API void grid_(const char* copt, const char* caxes, size_t len_opt, size_t len_axes);
 
 /* by reference: curves and the title */
 VELMOR_API void curve_(const double* xray, const double* yray, const int* n);

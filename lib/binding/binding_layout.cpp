@@ -39,3 +39,11 @@ void labtxt_(const char* ctexts, const char* caxes, std::size_t len_texts, std::
   qqwrcp(axes, caxes, len_axes, kKeywordMax);
   labtxt(texts, axes);
 }
+
+void grid_(const char* copt, const char* caxes, std::size_t len_opt, std::size_t len_axes) {
+  char option[kKeywordMax + 1];
+  char axes[kKeywordMax + 1];
+  qqwrcp(option, copt, len_opt, kKeywordMax);
+  qqwrcp(axes, caxes, len_axes, kKeywordMax);
+  grid(option, axes);
+}

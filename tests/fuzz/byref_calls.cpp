@@ -328,6 +328,11 @@ const FuzzCall kByReferenceCalls[] = {
        RefText texts(in), axes(in);
        labtxt_(texts.bytes.get(), axes.bytes.get(), texts.length, axes.length);
      }},
+    {"grid_",
+     [](FuzzInput& in) {
+       RefText option(in), axes(in);
+       grid_(option.bytes.get(), axes.bytes.get(), option.length, axes.length);
+     }},
     {"curve_", call_curve},
     {"rline_",
      [](FuzzInput& in) {

@@ -238,6 +238,11 @@ const FuzzCall kPlainCalls[] = {
        const std::string texts = in.text();
        labtxt(texts.c_str(), in.text().c_str());
      }},
+    {"grid",
+     [](FuzzInput& in) {
+       const std::string option = in.text();
+       grid(option.c_str(), in.text().c_str());
+     }},
     {"curve", call_curve},
     {"rline",
      [](FuzzInput& in) {
