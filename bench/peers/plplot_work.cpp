@@ -4,13 +4,22 @@
 // velmor_work: "curve" with the memory driver into an 800 x 600 RGB buffer
 // (the line call only), "curve-pdf" and "plot-pdf" with pdfcairo,
 // "plot-png" and "process-png" with pngcairo, each plot from plinit to the
-// file written by plend.
+// file written by plend, and "curve-xwin" with the xwin driver in a window
+// on the X server of DISPLAY, until the server has shown the curve.
 #include <plplot/plplot.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/peers/peer_work.h"
+#include "bench/peers/window_probe.h"
+
+// The xwin driver's record of its window; its header defines a variable it
+// never uses itself.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#include <plplot/plxwd.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -99,6 +108,51 @@ double curve_in_memory(int repeats) {
 
 }  // namespace
 
+// The curve through the xwin driver, then the probe's marker box at the
+// window's top left (pixels 0 to 16) in the repetition's colour.
+double curve_in_real_window(int repeats) {
+  const peer_work::Curve& c = peer_work::lissajous();
+  peer_work::WindowProbe probe;
+  if (!probe.ok()) return -1.0;
+  plsdev("xwin");
+  plspause(0);
+  plspage(0.0, 0.0, 800, 600, 0, 0);
+  plscolbg(255, 255, 255);
+  plscol0(3, 102, 204, 77);
+  for (int k = 0; k < 2; ++k) {
+    const unsigned long rgb = peer_work::kMarkerColours[k];
+    plscol0(5 + k, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  }
+  plinit();
+  pladv(0);
+  PLStream* stream = nullptr;
+  plgpls(&stream);
+  const auto* device = stream != nullptr ? static_cast<const XwDev*>(stream->dev) : nullptr;
+  const Window w = device != nullptr ? device->window : 0;
+  if (w == 0) {
+    plend();
+    return -1.0;
+  }
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      plvpor(0.101, 0.768, 0.142, 0.809);
+      plwind(0.0, 10.0, -1.1, 1.1);
+      plcol0(3);
+      plline(peer_work::kCurvePoints, c.x.data(), c.y.data());
+      plvpor(0.0, 1.0, 0.0, 1.0);
+      plwind(0.0, 800.0, 600.0, 0.0);
+      plcol0(5 + i % 2);
+      PLFLT x[4] = {0, 16, 16, 0}, y[4] = {0, 0, 16, 16};
+      plfill(4, x, y);
+      plflush();
+      probe.wait_for(w, peer_work::kMarkerColours[i % 2]);
+    });
+  }
+  plend();
+  return total;
+}
+
 int main(int argc, char** argv) {
   const peer_work::Args a = peer_work::parse(argc, argv);
   if (!a.ok) return 2;
@@ -106,6 +160,10 @@ int main(int argc, char** argv) {
   if (a.work == "curve") {
     peer_work::lissajous();
     seconds = curve_in_memory(a.repeats);
+  } else if (a.work == "curve-xwin") {
+    peer_work::lissajous();
+    seconds = curve_in_real_window(a.repeats);
+    if (seconds < 0.0) return 1;
   } else if (a.work == "curve-pdf") {
     peer_work::lissajous();
     seconds = peer_work::seconds_of([&] {

@@ -4,6 +4,8 @@
 // prints "RESULT <milliseconds per repetition>". WORK is one of
 //   curve        the million-point curve into the 800 x 600 window off-screen
 //                (the curve call only; the window is open already)
+//   curve-xwin   the same in a real window on the X server of DISPLAY, drawn
+//                as it goes (no-store mode), until the server has shown it
 //   curve-pdf    the whole plot of the million-point curve into a PDF file
 //   plot-png     the test plot into a PNG file, velini to the file on disk
 //   plot-pdf     the same into a PDF file
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "bench/peers/peer_work.h"
+#include "bench/peers/window_probe.h"
 #include "tests/support/test_plot_sequence.h"
 #include "velmor.h"
 
@@ -67,6 +70,42 @@ double curve_in_window(int repeats) {
   return total;
 }
 
+// The marker box of the window probe at the page's top left corner (plot
+// units 0 to 60, pixels 0 to 16).
+void marker_box(int repetition) {
+  const unsigned long rgb = peer_work::kMarkerColours[repetition % 2];
+  setrgb(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+  const int x[4] = {0, 60, 60, 0}, y[4] = {0, 0, 60, 60};
+  areaf(x, y, 4);
+  color("fore");
+}
+
+double curve_in_real_window(int repeats) {
+  const peer_work::Curve& c = peer_work::lissajous();
+  peer_work::WindowProbe probe;
+  if (!probe.ok()) return -1.0;
+  setenv("VELMOR_DISPLAY", "x11", 1);
+  metafl("xwin");
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  x11mod("nostore");
+  velini();
+  curve_axes();
+  const Window w = probe.find("VELMOR 1 / Working");
+  if (w == 0) return -1.0;
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      curve(c.x.data(), c.y.data(), peer_work::kCurvePoints);
+      marker_box(i);
+      probe.wait_for(w, peer_work::kMarkerColours[i % 2]);
+    });
+  }
+  // No velfin: on a real display it would wait for the mouse; the window
+  // goes with the process.
+  return total;
+}
+
 void curve_into_pdf(const std::string& file) {
   const peer_work::Curve& c = peer_work::lissajous();
   open_file_page("pdf", file);
@@ -84,6 +123,10 @@ int main(int argc, char** argv) {
   if (a.work == "curve") {
     peer_work::lissajous();
     seconds = curve_in_window(a.repeats);
+  } else if (a.work == "curve-xwin") {
+    peer_work::lissajous();
+    seconds = curve_in_real_window(a.repeats);
+    if (seconds < 0.0) return 1;
   } else if (a.work == "curve-pdf") {
     peer_work::lissajous();
     seconds = peer_work::seconds_of([&] {
