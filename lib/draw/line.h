@@ -2,6 +2,8 @@
 // and boxes. Coordinates are plot units; x to the right, y downwards.
 #pragma once
 
+#include <vector>
+
 struct VelState;
 
 inline constexpr int kPenMove = 3;
@@ -48,3 +50,5 @@ void wide_pen(VelState* s, double x, double y, int pen);
 // without an outline, clipped to the clipping window: a filled path on the
 // vector files, pixels by the top-left rule on the window and raster files.
 void xjfill(VelState* s, const double* x, const double* y, int n);
+// xjfill of a polygon the caller gives up: it is clipped in place.
+void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y);

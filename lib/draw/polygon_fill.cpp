@@ -37,44 +37,81 @@ bool between(const Pixel& a, const Pixel& b, const Pixel& c) {
   return false;
 }
 
-void fill_pixels(VelState* s, const Points& p) {
+void fill_pixels(VelState* s, const double* x, const double* y, std::size_t n) {
   const double f = s->core.device_scale;
   std::vector<Pixel> pts;
-  pts.reserve(p.x.size());
-  for (std::size_t i = 0; i < p.x.size(); ++i) {
-    const Pixel v{jqqrnd(p.x[i] * f), jqqrnd(p.y[i] * f)};
-    if (!pts.empty() && pts.back() == v) continue;
+  pts.reserve(std::min<std::size_t>(n, std::size_t{1} << 16));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Pixel v{jqqrnd(x[i] * f), jqqrnd(y[i] * f)};
+    if (!pts.empty() && pts.back()[0] == v[0] && pts.back()[1] == v[1]) continue;
     if (pts.size() > 1 && between(pts[pts.size() - 2], pts.back(), v)) pts.pop_back();
     pts.push_back(v);
   }
-  const int n = static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX));
-  qqwfillpoly(s, reinterpret_cast<const std::int32_t(*)[2]>(pts.data()), n);
+  const int count = static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX));
+  qqwfillpoly(s, reinterpret_cast<const std::int32_t(*)[2]>(pts.data()), count);
 }
 
+void fill_clipped(VelState* s, const double* x, const double* y, std::size_t n) {
+  qqstrk(s);  // lines drawn before stay below the fill
+  if (vector_file_device(s->core.device)) {
+    qqvfill(s, x, y, static_cast<int>(std::min<std::size_t>(n, INT32_MAX)));
+  } else {
+    fill_pixels(s, x, y, n);
+  }
+}
+
+bool inside_clip(const VelState* s, const double* x, const double* y, int n) {
+  const DrawState& d = s->draw;
+  for (int i = 0; i < n; ++i) {
+    if (x[i] < d.clip_xmin || x[i] > d.clip_xmax || y[i] < d.clip_ymin || y[i] > d.clip_ymax)
+      return false;
+  }
+  return true;
+}
+
+// A polygon inside the clipping window is filled as it is, without a copy.
 void fill(VelState* s, const double* x, const double* y, int n) {
+  if (inside_clip(s, x, y, n)) {
+    fill_clipped(s, x, y, static_cast<std::size_t>(n));
+    return;
+  }
   Points p;
   p.x.assign(x, x + n);
   p.y.assign(y, y + n);
   clip_polygon(s, p.x, p.y);
   if (p.x.size() < 3) return;
-  qqstrk(s);  // lines drawn before stay below the fill
-  if (vector_file_device(s->core.device)) {
-    qqvfill(s, p.x.data(), p.y.data(), static_cast<int>(p.x.size()));
-  } else {
-    fill_pixels(s, p);
+  fill_clipped(s, p.x.data(), p.y.data(), p.x.size());
+}
+
+}  // namespace
+
+namespace {
+
+bool fillable(const VelState* s, const double* x, const double* y, std::size_t n) {
+  if (n < 3 || x == nullptr || y == nullptr) return false;
+  if (!vector_file_device(s->core.device) && !surface_device(s->core)) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return false;
   }
+  return true;
 }
 
 }  // namespace
 
 void xjfill(VelState* s, const double* x, const double* y, int n) {
-  if (n < 3 || x == nullptr || y == nullptr) return;
-  if (!vector_file_device(s->core.device) && !surface_device(s->core)) return;
-  for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
-  }
+  if (n < 3 || !fillable(s, x, y, static_cast<std::size_t>(n))) return;
   try {
     fill(s, x, y, n);
+  } catch (const std::bad_alloc&) {
+    warnin(s, 53);
+  }
+}
+
+void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y) {
+  if (x.size() != y.size() || !fillable(s, x.data(), y.data(), x.size())) return;
+  try {
+    clip_polygon(s, x, y);
+    if (x.size() >= 3) fill_clipped(s, x.data(), y.data(), x.size());
   } catch (const std::bad_alloc&) {
     warnin(s, 53);
   }

@@ -42,17 +42,28 @@ void segment(VelState* s, double x0, double y0, double x1, double y1) {
 }
 
 // One bar from (x0, y0) to (x1, y1), in plot coordinates, with its caps
-// across it, half a cap width to either side.
+// across it, half a cap width to either side. A solid bar and its caps are
+// one polyline that runs back along half of the first cap (the same
+// pixels), so that each bar costs the device one line instead of three.
 void bar(VelState* s, Direction dir, double x0, double y0, double x1, double y1, double half) {
-  segment(s, x0, y0, x1, y1);
-  if (half <= 0.0) return;
-  if (dir == Direction::kVertical) {
-    segment(s, x0 - half, y0, x0 + half, y0);
-    segment(s, x1 - half, y1, x1 + half, y1);
-  } else {
-    segment(s, x0, y0 - half, x0, y0 + half);
-    segment(s, x1, y1 - half, x1, y1 + half);
+  if (half <= 0.0) {
+    segment(s, x0, y0, x1, y1);
+    return;
   }
+  const double ux = dir == Direction::kVertical ? half : 0.0;
+  const double uy = dir == Direction::kVertical ? 0.0 : half;
+  if (s->draw.pattern_len <= 1) {
+    strtqq(s, x0 - ux, y0 - uy);
+    connqq(s, x0 + ux, y0 + uy);
+    connqq(s, x0, y0);
+    connqq(s, x1, y1);
+    connqq(s, x1 - ux, y1 - uy);
+    connqq(s, x1 + ux, y1 + uy);
+    return;
+  }
+  segment(s, x0, y0, x1, y1);
+  segment(s, x0 - ux, y0 - uy, x0 + ux, y0 + uy);
+  segment(s, x1 - ux, y1 - uy, x1 + ux, y1 + uy);
 }
 
 void draw_bars(const char* routine, Direction dir, const double* x, const double* y,

@@ -3,7 +3,9 @@
 // scan-line filler in a frame turned so that the hatch lines run along its
 // scan lines. The hatch lines lie on multiples of their spacing from the
 // page's origin, so that neighbouring areas of one pattern line up.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <numbers>
@@ -71,4 +73,13 @@ void qqarea(VelState* s, const double* x, const double* y, int n) {
   } catch (const std::bad_alloc&) {
     warnin(s, 53);
   }
+}
+
+void qqarea_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y) {
+  const ShadePattern& p = s->fill.pattern;
+  if (p.solid != 0) {
+    xjfill_vectors(s, x, y);
+    return;
+  }
+  qqarea(s, x.data(), y.data(), static_cast<int>(std::min<std::size_t>(x.size(), INT32_MAX)));
 }

@@ -1,7 +1,9 @@
 // Areas between two curves and between a curve and a base line, in user
 // coordinates, filled with the current pattern inside the axis system.
 // Points that have no position (not a number) are left out of the outline.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -19,25 +21,35 @@ struct Outline {
 };
 
 // Appends the plot positions (shifted) of points first..last in that order
-// (last < first walks backwards).
+// (last < first walks backwards), leaving out those without a position.
 void append_points(const VelState* s, const double* x, const double* y, int first, int last,
                    Outline& out) {
-  const int step = last >= first ? 1 : -1;
-  const DrawState& d = s->draw;
-  for (int i = first;; i += step) {
-    double px = 0.0, py = 0.0;
-    qqrel2(s, x[i], y[i], &px, &py);
-    if (std::isfinite(px) && std::isfinite(py)) {
-      out.x.push_back(px + d.plot_shift_x);
-      out.y.push_back(py + d.plot_shift_y);
-    }
-    if (i == last) break;
+  const std::size_t start = out.x.size();
+  const int lo = std::min(first, last), n = std::abs(last - first) + 1;
+  out.x.resize(start + n);
+  out.y.resize(start + n);
+  double* px = out.x.data() + start;
+  double* py = out.y.data() + start;
+  qqrel2_points(s, x + lo, y + lo, n, px, py);
+  if (last < first) {
+    std::reverse(px, px + n);
+    std::reverse(py, py + n);
   }
+  const double dx = s->draw.plot_shift_x, dy = s->draw.plot_shift_y;
+  std::size_t kept = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(px[i]) || !std::isfinite(py[i])) continue;
+    px[kept] = px[i] + dx;
+    py[kept] = py[i] + dy;
+    ++kept;
+  }
+  out.x.resize(start + kept);
+  out.y.resize(start + kept);
 }
 
-void fill_outline(VelState* s, const Outline& o) {
+void fill_outline(VelState* s, Outline& o) {
   sclpax(s, 0);
-  qqarea(s, o.x.data(), o.y.data(), static_cast<int>(o.x.size()));
+  qqarea_vectors(s, o.x, o.y);
   sclpax(s, 1);
 }
 

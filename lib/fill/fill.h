@@ -1,6 +1,8 @@
 // Filled areas as the rest of the library uses them.
 #pragma once
 
+#include <vector>
+
 #include "lib/fill/fill_state.h"
 
 struct VelState;
@@ -15,6 +17,8 @@ bool shade_pattern(const VelState* s, int n, ShadePattern* out);
 // pattern in the current colour: solid as a filled polygon, hatches as lines
 // through the pipeline; both clipped to the clipping window.
 void qqarea(VelState* s, const double* x, const double* y, int n);
+// qqarea of a polygon the caller gives up (it may be changed).
+void qqarea_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y);
 
 // Stores the defaults of the filled areas; called from resall.
 void fill_defaults(VelState* s);

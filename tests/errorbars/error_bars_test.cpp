@@ -36,9 +36,17 @@ TEST_F(ErrorBars, BarsRunFromValueLessLowerToValuePlusUpperWithCaps) {
   const double x[] = {5.0}, y[] = {0.0}, lo[] = {0.5}, hi[] = {0.25};
   errcap(40);
   errbar(x, y, lo, hi, 1);
-  EXPECT_EQ(commands(), "M" + at(5, -0.5) + " D" + at(5, 0.25) + " M" + at(5, -0.5, -20) +
-                            " D" + at(5, -0.5, 20) + " M" + at(5, 0.25, -20) + " D" +
+  // A solid bar is one polyline: the lower cap, back to the bar's end, the
+  // bar, and the upper cap from its left end.
+  EXPECT_EQ(commands(), "M" + at(5, -0.5, -20) + " D" + at(5, -0.5, 20) + " D" + at(5, -0.5) +
+                            " D" + at(5, 0.25) + " D" + at(5, 0.25, -20) + " D" +
                             at(5, 0.25, 20));
+  pens.clear();
+  dash();  // a dashed bar and its caps are three lines, each dashed from its start
+  errbar(x, y, lo, hi, 1);
+  EXPECT_EQ(pens.front().x, px(nxposn(5.0)));
+  EXPECT_EQ(pens.front().pen, kPenMove);
+  solid();
   pens.clear();
   errcap(0);
   errhbr(x, y, lo, lo, 1);  // symmetric: one array twice
@@ -46,8 +54,8 @@ TEST_F(ErrorBars, BarsRunFromValueLessLowerToValuePlusUpperWithCaps) {
   pens.clear();
   errcap(20);
   errhbr(x, y, lo, hi, 1);
-  EXPECT_EQ(commands(), "M" + at(4.5, 0) + " D" + at(5.25, 0) + " M" + at(4.5, 0, 0, -10) +
-                            " D" + at(4.5, 0, 0, 10) + " M" + at(5.25, 0, 0, -10) + " D" +
+  EXPECT_EQ(commands(), "M" + at(4.5, 0, 0, -10) + " D" + at(4.5, 0, 0, 10) + " D" + at(4.5, 0) +
+                            " D" + at(5.25, 0) + " D" + at(5.25, 0, 0, -10) + " D" +
                             at(5.25, 0, 0, 10));
   EXPECT_EQ(s->core.warning_count, 0);
 }
