@@ -5,7 +5,11 @@
  * reference and append the lengths of text arguments as hidden size_t values
  * after the ordinary arguments, in the order of the texts (the Fortran
  * convention, as gfortran passes them). A hidden length above INT_MAX is no
- * length a caller means and reads as an empty text. */
+ * length a caller means and reads as an empty text. Keywords count with
+ * their first four characters; messag_ takes its whole text (up to 256
+ * characters in any coding, trailing blanks aside); axis names, title and
+ * legend lines are cut after 132 bytes and font names and the legend title
+ * after 80, under UTF-8 before a character the cut would split. */
 #ifndef VELMOR_H
 #define VELMOR_H
 

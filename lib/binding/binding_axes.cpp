@@ -29,7 +29,7 @@ void ticlen_(const int* nmaj, const int* nmin) { ticlen(ref_int(nmaj), ref_int(n
 void name_(const char* cname, const char* caxes, std::size_t len_name, std::size_t len_axes) {
   char text[kLineMax + 1];
   char key[kKeywordMax + 1];
-  qqwrcp(text, cname, len_name, kLineMax);
+  qqwrtx(text, cname, len_name, kLineMax);
   qqwrcp(key, caxes, len_axes, kKeywordMax);
   name(text, key);
 }

@@ -17,7 +17,7 @@ void rlsymb_(const int* nsym, const double* x, const double* y) {
 
 void titlin_(const char* cstr, const int* n, std::size_t len) {
   char line[kLineMax + 1];
-  qqwrcp(line, cstr, len, kLineMax);
+  qqwrtx(line, cstr, len, kLineMax);
   titlin(line, ref_int(n));
 }
 

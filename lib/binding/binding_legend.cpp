@@ -11,13 +11,13 @@ void legini_(char* cbuf, const int* nlin, const int* nmax, std::size_t) {
 
 void leglin_(char* cbuf, const char* cstr, const int* nlin, std::size_t, std::size_t len_str) {
   char line[kLineMax + 1];
-  qqwrcp(line, cstr, len_str, kLineMax);
+  qqwrtx(line, cstr, len_str, kLineMax);
   leglin(cbuf, line, ref_int(nlin));
 }
 
 void legtit_(const char* ctitle, std::size_t len) {
   char title[kNameMax + 1];
-  qqwrcp(title, ctitle, len, kNameMax);
+  qqwrtx(title, ctitle, len, kNameMax);
   legtit(title);
 }
 

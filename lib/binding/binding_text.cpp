@@ -14,19 +14,19 @@ void chacod_(const char* copt, std::size_t len) {
 void linesp_(const double* xfac) { linesp(ref_double(xfac)); }
 
 void messag_(const char* ctext, const int* nx, const int* ny, std::size_t len) {
-  char text[kLineMax + 1];
-  qqwrcp(text, ctext, len, kLineMax);
+  char text[kMessageMax + 1];
+  qqwrtx(text, ctext, ref_trimmed(ctext, len), kMessageMax);
   messag(text, ref_int(nx), ref_int(ny));
 }
 
 void winfnt_(const char* cfont, std::size_t len) {
   char name[kNameMax + 1];
-  qqwrcp(name, cfont, len, kNameMax);
+  qqwrtx(name, cfont, len, kNameMax);
   winfnt(name);
 }
 
 void x11fnt_(const char* cfont, std::size_t len) {
   char name[kNameMax + 1];
-  qqwrcp(name, cfont, len, kNameMax);
+  qqwrtx(name, cfont, len, kNameMax);
   x11fnt(name);
 }

@@ -5,9 +5,15 @@
 #include <climits>
 #include <cstddef>
 
+#include "lib/text/text_state.h"
+
 inline constexpr int kKeywordMax = 4;
 inline constexpr int kNameMax = 80;
 inline constexpr int kLineMax = 132;
+// A text drawn by messag holds up to 256 character codes, up to four bytes
+// each; room for one code more, so that a longer text still reaches messag
+// as too long instead of being cut to a shorter one.
+inline constexpr int kMessageMax = 4 * (kTextCodes + 1);
 
 // A hidden length as the library uses it. Lengths come as size_t; one above
 // INT_MAX is no text a caller means but a negative length widened by a caller
@@ -20,6 +26,15 @@ inline int ref_length(std::size_t length) {
 // dst holds maximum + 1 characters. A null text or a length above INT_MAX
 // gives an empty text. Returns the number of characters copied.
 int qqwrcp(char* dst, const char* text, std::size_t length, int maximum);
+
+// As qqwrcp for a text to be drawn or stored (not a keyword): where the text
+// is longer than maximum under the UTF-8 coding of the calling thread's
+// record, the cut falls before the character it would split.
+int qqwrtx(char* dst, const char* text, std::size_t length, int maximum);
+
+// The length of a by-reference text without the blanks a Fortran caller pads
+// it with.
+std::size_t ref_trimmed(const char* text, std::size_t length);
 
 // The value behind a by-reference argument; a null reference reads as 0.
 inline int ref_int(const int* p) { return p != nullptr ? *p : 0; }

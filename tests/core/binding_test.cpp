@@ -88,3 +88,108 @@ TEST(Binding, VeliniSwitchesCallbacksToByReference) {
   EXPECT_EQ(qqgglb()->core.level, 1);
   EXPECT_EQ(qqgglb()->core.callback_language, 0);
 }
+
+namespace {
+
+// A plot on a device without a writer, so texts are laid out but nothing
+// opens; messages are captured.
+class BindingTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    metafl("gksl");
+    velini();
+    s = qqgglb();
+    ASSERT_NE(s, nullptr);
+    s->core.msg_stream = messages.stream();
+  }
+  void TearDown() override {
+    if (s != nullptr && s->core.level != 0) velfin();
+  }
+
+  // What messag does with a text: the end of its pen and its report.
+  struct Outcome {
+    double pen_x;
+    std::string report;
+    bool operator==(const Outcome&) const = default;
+  };
+  template <typename Draw>
+  Outcome outcome(Draw draw) {
+    const std::string before = messages.text();
+    draw();
+    return Outcome{s->text.text_pen_x, messages.text().substr(before.size())};
+  }
+
+  VelState* s = nullptr;
+  MsgCapture messages;
+  char legend_buffer[3 * 60];
+};
+
+std::string repeated(const char* piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+}  // namespace
+
+TEST_F(BindingTexts, MessagTakesEveryTextOfUpTo256CodesWhole) {
+  const struct {
+    const char* coding;
+    std::string text;
+    std::size_t padding;  // blanks after the text, as in a longer Fortran variable
+    bool fits;            // at most 256 codes
+  } cases[] = {
+      {"iso1", std::string(200, 'x'), 0, true},
+      {"iso1", std::string(200, 'x'), 100, true},
+      {"iso1", std::string(256, 'x'), 0, true},
+      {"utf8", "A" + repeated("\xD0\x94", 66), 0, true},      // 133 bytes
+      {"utf8", repeated("\xF0\x9D\x90\x80", 256), 20, true},  // 1024 bytes
+      // Longer than 256 codes: refused as messag refuses it.
+      {"iso1", std::string(257, 'x'), 0, false},
+      {"utf8", repeated("\xF0\x9D\x90\x80", 300), 0, false},
+  };
+  height(4);  // the longest text stays on the page
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.coding) + " " + std::to_string(c.text.size()) + " bytes");
+    chacod(c.coding);
+    const Outcome plain = outcome([&] { messag(c.text.c_str(), 100, 100); });
+    const std::string field = c.text + std::string(c.padding, ' ');
+    const int x = 100, y = 100;
+    // Not terminated after its length.
+    const std::string unterminated = field + "zzzz";
+    const Outcome by_ref =
+        outcome([&] { messag_(unterminated.data(), &x, &y, field.size()); });
+    EXPECT_EQ(by_ref, plain) << by_ref.report;
+    EXPECT_EQ(plain.report.empty(), c.fits) << plain.report;
+  }
+}
+
+TEST_F(BindingTexts, ShorterMaximaCutBeforeACharacterTheyWouldSplit) {
+  static const int one = 1;
+  legini(legend_buffer, 3, 60);
+  const struct {
+    const char* what;
+    std::size_t maximum;
+    void (*call)(const std::string&);
+    const char* (*stored)(const VelState*);
+  } entries[] = {
+      {"name_", 132, [](const std::string& t) { name_(t.data(), "X", t.size(), 1); },
+       [](const VelState* r) -> const char* { return r->axes.axis_name[kAxisX]; }},
+      {"titlin_", 132, [](const std::string& t) { titlin_(t.data(), &one, t.size()); },
+       [](const VelState* r) -> const char* { return r->axes.title_line[0]; }},
+      {"legtit_", 80, [](const std::string& t) { legtit_(t.data(), t.size()); },
+       [](const VelState* r) -> const char* { return r->legend.legend_title; }},
+  };
+  for (const auto& e : entries) {
+    // Two bytes of a Cyrillic letter across the maximum, then one more byte.
+    const std::string text = std::string(e.maximum - 1, 'a') + "\xD0\x94" + "b";
+    chacod("utf8");
+    e.call(text);
+    EXPECT_EQ(std::string(e.stored(s)), std::string(e.maximum - 1, 'a')) << e.what;
+    // Under a coding of one byte a character the cut takes the whole maximum.
+    chacod("iso1");
+    e.call(text);
+    EXPECT_EQ(std::string(e.stored(s)), text.substr(0, e.maximum)) << e.what;
+  }
+  EXPECT_EQ(messages.text(), "");
+}
