@@ -10,9 +10,48 @@ namespace {
 constexpr int kSyntaxError = -1;
 constexpr int kNoSpace = -2;
 
+constexpr int kTextError = 174;
+// The longest text a report shows: more bytes than any text of kTextCodes
+// codes has.
+constexpr int kShownTextMax = 4 * (kTextCodes + 1);
+
 void report(VelState* s, const char* what) {
   qqserr(s, what);
-  warnin(s, 174);
+  warnin(s, kTextError);
+}
+
+std::uint64_t fingerprint(const char* text, int coding) {
+  std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(coding);
+  for (const char* p = text; *p != 0; ++p) {
+    h ^= static_cast<unsigned char>(*p);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// A text that cannot be decoded is reported with the text, once: measuring
+// and drawing it again (an axis name, a legend line) adds no report.
+void report_text(VelState* s, const char* what, const char* text, int coding) {
+  TextState& t = s->text;
+  const std::uint64_t h = fingerprint(text, coding);
+  for (int i = 0; i < t.undecodable_count; ++i) {
+    if (t.undecodable[i] == h) return;
+  }
+  t.undecodable[t.undecodable_next] = h;
+  t.undecodable_next = (t.undecodable_next + 1) % kUndecodableKept;
+  if (t.undecodable_count < kUndecodableKept) ++t.undecodable_count;
+  // The text as the caller wrote it, without the blanks it was padded with
+  // (legend lines), and not longer than a text that can be drawn.
+  char shown[kShownTextMax + 1];
+  int n = 0;
+  while (n < kShownTextMax && text[n] != 0) {
+    shown[n] = text[n];
+    ++n;
+  }
+  while (n > 0 && shown[n - 1] == ' ') --n;
+  shown[n] = '\0';
+  qqserr(s, what);
+  warnc1(s, kTextError, shown);
 }
 
 bool continuation(unsigned char b) { return b >= 128 && b <= 191; }
@@ -53,14 +92,14 @@ int jqqutf(VelState* s, const char* text, std::int32_t* codes, int capacity, int
     if (coding == kCodingUtf8 && code >= 128) {
       code = utf8_code(p);
       if (code < 0) {
-        report(s, "Syntax error in UTF string");
+        report_text(s, "Syntax error in UTF string", text, coding);
         return kSyntaxError;
       }
     } else {
       ++p;
     }
     if (n >= capacity) {
-      report(s, "Not enough space in array");
+      report_text(s, "Not enough space in array", text, coding);
       return kNoSpace;
     }
     codes[n++] = code;

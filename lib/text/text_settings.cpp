@@ -64,6 +64,8 @@ void text_defaults(VelState* s) {
   t.text_pen_x = 0.0;
   t.text_pen_y = 0.0;
   t.char_gap = 0.0;
+  t.undecodable_count = 0;
+  t.undecodable_next = 0;
   velalf_load(s);
   qqheight(s, 36);
   qqangle(s, 0);

@@ -6,6 +6,9 @@
 inline constexpr int kWinFontNameMax = 79;
 inline constexpr int kWinCharWidths = 231;
 inline constexpr int kTextCodes = 256;
+// How many of the texts that could not be decoded are remembered, so that
+// each is reported once however often it is measured and drawn.
+inline constexpr int kUndecodableKept = 64;
 // Alphabets of a vector font are numbered 1..6; index 0 of the per-alphabet
 // arrays is unused so that the numbers index them directly.
 inline constexpr int kAlphabets = 6;
@@ -31,6 +34,11 @@ struct TextState {
   // 1 while texts that start or end off the page are not reported one by
   // one (the labels of an axis whose labels were cut off, reported once).
   std::uint8_t page_reports_off;
+  // Fingerprints of the texts reported as undecodable since velini, the
+  // oldest overwritten first.
+  std::uint64_t undecodable[kUndecodableKept];
+  std::int32_t undecodable_count;  // 0 .. kUndecodableKept
+  std::int32_t undecodable_next;   // the slot the next one takes
 
   // ---- vector fonts ----
   std::int32_t vec_font;

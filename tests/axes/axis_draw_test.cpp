@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -324,6 +325,26 @@ TEST_F(AxisDraw, MarksBeyondTheCapAreReportedOncePerAxis) {
     EXPECT_EQ(s->core.warning_count, std::count(c.report.begin(), c.report.end(), '\n'));
     EXPECT_LE(segments().size(), 4 * 10000u + 100u) << c.x[3];
   }
+}
+
+TEST_F(AxisDraw, UndecodableNamesAndLabelsAreReportedOnceWithTheirText) {
+  chacod("utf8");
+  name("x\xA1", "X");
+  graf(0.0, 10.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0);
+  EXPECT_EQ(messages.text(), " <<<< Warning 174: Syntax error in UTF string in graf!   (x\xA1)\n");
+
+  // Labels of more than 256 digits: each is reported once, with its text.
+  const std::string before = messages.text();
+  name("", "X");
+  s->core.level = 1;
+  graf(0.0, 3e300, 0.0, 1e300, 0.0, 1.0, 0.0, 1.0);
+  std::string expected;
+  for (int i = 1; i <= 3; ++i) {
+    char label[400];
+    std::snprintf(label, sizeof label, "%.1f", i * 1e300 + 0.0);
+    expected += " <<<< Warning 174: Not enough space in array in graf!   (" + std::string(label) + ")\n";
+  }
+  EXPECT_EQ(messages.text().substr(before.size()), expected);
 }
 
 TEST_F(AxisDraw, SettersCheckTheirValues) {

@@ -201,6 +201,17 @@ TEST_F(LegendDraw, FewerCurvesThanEntriesAreReported) {
             " <<<< Warning  42: More legend lines than calls to curve in legend!   (   2)\n");
 }
 
+TEST_F(LegendDraw, UndecodableLineIsReportedOnceWithItsText) {
+  chacod("utf8");
+  legini(buf, 1, 21);
+  leglin(buf, "a\xA1", 1);
+  (void)nxlegn(buf);
+  s->legend.legend_curves = 1;
+  legend(buf, 1);
+  EXPECT_EQ(messages.text(), " <<<< Warning 174: Syntax error in UTF string in leglin!   (a\xA1)\n");
+  EXPECT_EQ(s->core.warning_count, 1);
+}
+
 TEST_F(LegendDraw, SymbolOnlyLegendShiftsItsSymbols) {
   // With height 30 the symbols of a legend without lines sit 24 plot units
   // left of the sample's middle; with height 1 their size is 0 and none shows.

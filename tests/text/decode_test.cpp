@@ -68,7 +68,7 @@ TEST_F(DecodeTest, CodesUnderEachCoding) {
 
 TEST_F(DecodeTest, RejectionsAreReportedOnce) {
   EXPECT_EQ(decode("\xA1", kCodingUtf8), std::vector<int>{-1});
-  EXPECT_EQ(msgs.text(), " <<<< Warning 174: Syntax error in UTF string in messag!\n");
+  EXPECT_EQ(msgs.text(), " <<<< Warning 174: Syntax error in UTF string in messag!   (\xA1)\n");
   EXPECT_EQ(s->core.warning_count, 1);
 }
 

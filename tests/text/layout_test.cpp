@@ -30,8 +30,12 @@ TEST_F(FakeFontTest, LengthIsTheWidthsAndInnerGapsRoundedOnce) {
 TEST_F(FakeFontTest, TextsUpTo256CodesAreMeasuredLongerOnesRejected) {
   EXPECT_EQ(nlmess(std::string(256, 'A').c_str()), 256 * 35 + 255 * 3);
   EXPECT_EQ(nlmess(std::string(257, 'A').c_str()), 0);
-  EXPECT_EQ(msgs.text(), " <<<< Warning 174: Not enough space in array in test!\n");
+  EXPECT_EQ(msgs.text(),
+            " <<<< Warning 174: Not enough space in array in test!   (" + std::string(257, 'A') + ")\n");
+  // The same text again is not reported again; another one is.
   messag(std::string(257, 'A').c_str(), 100, 100);
+  EXPECT_EQ(s->core.warning_count, 1);
+  messag(std::string(258, 'A').c_str(), 100, 100);
   EXPECT_EQ(s->core.warning_count, 2);
 }
 

@@ -112,8 +112,8 @@ TEST_F(TextWindowTest, Utf8SequencesAreOneCodeAndBadOnesAreNotDrawn) {
   messag("x\xA1y", kX, kY);
   EXPECT_EQ(ink(), 0);
   EXPECT_EQ(nlmess("x\xA1y"), 0);
-  EXPECT_EQ(msgs.text(), " <<<< Warning 174: Syntax error in UTF string in messag!\n"
-            " <<<< Warning 174: Syntax error in UTF string in messag!\n");
+  // Reported once, with the text, though drawn and measured.
+  EXPECT_EQ(msgs.text(), " <<<< Warning 174: Syntax error in UTF string in messag!   (x\xA1y)\n");
 }
 
 TEST_F(TextWindowTest, Utf8CodeAbove255IsMeasuredWhenDrawnAndSentAsUnicode) {
