@@ -56,6 +56,10 @@ struct AxesState {
   // 1 once the current axis system has said that the axis has more labels
   // or ticks than are drawn.
   std::uint8_t marks_cut_reported[kAxisSlots];
+  // With the thread registry on, this thread's direction of the next tick
+  // (0 from the first point, 1 from the second); without it one direction
+  // is shared by the whole program.
+  std::uint8_t tick_direction;
 
   // ---- number labels ----
   std::int32_t label_digits[kAxisSlots];  // decimals; -1 = chosen per axis

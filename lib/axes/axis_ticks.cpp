@@ -7,19 +7,30 @@
 #include "common/convert.h"
 #include "lib/axes/axis_draw.h"
 #include "lib/axes/number_labels.h"
+#include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
 
 namespace {
 
-// Direction of the next tick, shared by every thread: 0 draws from the
-// first point, 1 from the second. It only matters for dashed line styles.
-std::atomic<int> tick_direction{0};
+// Direction of the next tick while every thread shares one record: 0 draws
+// from the first point, 1 from the second. It only matters for dashed line
+// styles. Threads with records of their own each keep theirs in the record,
+// so that threads plotting at once draw what each would draw alone.
+std::atomic<int> shared_tick_direction{0};
+
+bool from_first_point(VelState* s) {
+  if (jqqthr() == 0) return shared_tick_direction.fetch_xor(1) == 0;
+  std::uint8_t& direction = s->axes.tick_direction;
+  const bool first = direction == 0;
+  direction ^= 1;
+  return first;
+}
 
 }  // namespace
 
 void rvline(VelState* s, int x1, int y1, int x2, int y2) {
-  if (tick_direction.fetch_xor(1) == 0) {
+  if (from_first_point(s)) {
     lineqq(s, x1, y1, x2, y2);
   } else {
     lineqq(s, x2, y2, x1, y1);

@@ -86,6 +86,46 @@ TEST(ThreadPlotsTest, EightThreadsDrawTheWholeTestPlotAtOnce) {
   thrfin();
 }
 
+// Dashed ticks run in the direction of a toggle flipped at every tick; with
+// records of their own, threads that draw axes at once each keep their own
+// toggle and draw what one thread alone draws.
+std::uint64_t dashed_axes() {
+  dash();
+  ticks(3, "XY");
+  ticlen(60, 40);
+  graf(0.0, 10.0, 0.0, 1.0, 0.0, 10.0, 0.0, 1.0);
+  sendbf();
+  return small_plot::picture_hash();
+}
+
+TEST(ThreadPlotsTest, SixteenThreadsOfDashedAxesDrawTheSingleThreadedPicture) {
+  constexpr int kDashedThreads = 16;
+  small_plot::open(false, false);
+  const std::uint64_t reference = dashed_axes();
+  velfin();
+  int status = 0;
+  qqsglb(1, &status);
+  ASSERT_NE(reference, 0u);
+  ASSERT_EQ(thrini(kDashedThreads), 0);
+
+  std::barrier all_open(kDashedThreads);
+  std::barrier all_drawn(kDashedThreads);
+  std::vector<std::uint64_t> pictures(kDashedThreads, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kDashedThreads; ++i) {
+    threads.emplace_back([&, i] {
+      small_plot::open(false, false);
+      all_open.arrive_and_wait();
+      pictures[i] = dashed_axes();
+      all_drawn.arrive_and_wait();
+      velfin();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < kDashedThreads; ++i) EXPECT_EQ(pictures[i], reference) << "thread " << i;
+  thrfin();
+}
+
 // A slot is freed when its thread ends: a program may start far more threads
 // over time than plot at once, and the registry's records go with them.
 TEST(ThreadPlotsTest, ThreadsThatEndGiveTheirSlotsBack) {
