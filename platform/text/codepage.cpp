@@ -32,9 +32,26 @@ void decode_bytes(const char* text, int count, BYTE charset, std::vector<char32_
     out[i] = byte_to_unicode(static_cast<unsigned char>(text[i]), charset);
 }
 
+namespace {
+
+bool high_surrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool low_surrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+}  // namespace
+
 void decode_units(const WCHAR* text, int count, std::vector<char32_t>& out) {
-  out.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = text[i];
+  out.clear();
+  out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+  for (int i = 0; i < count; ++i) {
+    const char32_t unit = text[i];
+    const char32_t next = i + 1 < count ? static_cast<char32_t>(text[i + 1]) : 0;
+    if (high_surrogate(unit) && low_surrogate(next)) {
+      out.push_back(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+      ++i;
+    } else {
+      out.push_back(unit);
+    }
+  }
 }
 
 }  // namespace velmor::win::text

@@ -19,7 +19,8 @@ char32_t cp1252_to_unicode(unsigned char byte);
 char32_t byte_to_unicode(unsigned char byte, BYTE charset);
 
 // The characters of the first `count` bytes of an "A" string, or of the
-// first `count` UTF-16 units of a "W" string (each unit as it stands).
+// first `count` UTF-16 units of a "W" string: a surrogate pair is one
+// character above U+FFFF, a surrogate without its partner stands as it is.
 void decode_bytes(const char* text, int count, BYTE charset, std::vector<char32_t>& out);
 void decode_units(const WCHAR* text, int count, std::vector<char32_t>& out);
 

@@ -1,6 +1,9 @@
 // Bytes of the "A" text calls to characters.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/text/codepage.h"
 
 namespace velmor::win::text {
@@ -17,6 +20,29 @@ TEST(Codepage, Cp1252) {
       {0x9F, 0x0178},   {0xA0, 0xA0},     {0xE1, 0xE1},    {0xFF, 0xFF},
   };
   for (const auto& c : cases) EXPECT_EQ(cp1252_to_unicode(c.byte), c.expected) << int(c.byte);
+}
+
+TEST(Codepage, WideUnitsTakeASurrogatePairAsOneCharacter) {
+  const struct {
+    std::u16string units;
+    std::u32string characters;
+  } cases[] = {
+      {u"a\U0001D400b", U"a\U0001D400b"},
+      {u"\U0001F600\U0010FFFF", U"\U0001F600\U0010FFFF"},
+      {u"\u010D", U"\u010D"},
+      // Surrogates without their partner stand as they are.
+      {{0xD835, u'a'}, {0xD835, U'a'}},
+      {{0xDC00, 0xD835}, {0xDC00, 0xD835}},
+      {{u'a', 0xD835}, {U'a', 0xD835}},
+  };
+  for (const auto& c : cases) {
+    std::vector<char32_t> out{U'x'};
+    decode_units(c.units.data(), static_cast<int>(c.units.size()), out);
+    EXPECT_EQ(std::u32string(out.begin(), out.end()), c.characters);
+  }
+  std::vector<char32_t> out{U'x'};
+  decode_units(nullptr, 0, out);
+  EXPECT_TRUE(out.empty());
 }
 
 TEST(Codepage, OnlyAnsiAndDefaultSetsAreMapped) {

@@ -108,6 +108,29 @@ TEST(TextOut, MissingCharactersDrawTheMissingGlyph) {
   EXPECT_EQ(a.pixels(), b.pixels());
 }
 
+// U+1F600, which DejaVu Sans holds, as the surrogate pair a UTF-16 caller
+// passes: one glyph, measured and drawn as one character.
+TEST(TextOut, SurrogatePairIsOneCharacter) {
+  const char16_t pair[] = {0xD83D, 0xDE00};
+  const char16_t missing[] = {0xE123, 0xE123};  // two missing-glyph boxes
+  TextCanvas a(60, 40), b(60, 40);
+  ASSERT_TRUE(a.use("DejaVu Sans", 22));
+  ASSERT_TRUE(b.use("DejaVu Sans", 22));
+  SIZE one{}, boxes{}, units{};
+  ASSERT_TRUE(GetTextExtentPoint32W(a.dc, pair, 2, &one));
+  ASSERT_TRUE(GetTextExtentPoint32W(a.dc, missing, 2, &boxes));
+  ASSERT_TRUE(GetTextExtentPoint32W(a.dc, pair, 1, &units));  // the high half alone
+  EXPECT_NE(one.cx, boxes.cx);
+  EXPECT_LT(units.cx, boxes.cx);
+  EXPECT_GT(one.cx, 0);
+  ASSERT_TRUE(TextOutW(a.dc, 5, 5, pair, 2));
+  ASSERT_TRUE(TextOutW(b.dc, 5, 5, missing, 2));
+  const Ink ink = a.ink();
+  EXPECT_GT(ink.count, 20);
+  EXPECT_LE(ink.right - 5, one.cx);  // the face lies within one character's advance
+  EXPECT_NE(a.pixels(), b.pixels());
+}
+
 TEST(TextOut, CachedGlyphsMatchFreshOnesAtEveryAngle) {
   std::vector<std::uint32_t> first;
   for (LONG escapement : {0, 900, 450, 0}) {
