@@ -124,12 +124,20 @@ TEST_F(TextWindowTest, Utf8CodeAbove255IsMeasuredWhenDrawnAndSentAsUnicode) {
   ASSERT_TRUE(win::GetTextExtentPoint32W(d()->dc, c_caron, 1, &size));
   EXPECT_EQ(jqqcln(s, 0x010D), 10 * size.cx);
   EXPECT_EQ(nlmess("\xC4\x8D"), std::lround(size.cx / kTestScale));
+  // Each character is looked for in its own cell, which the other leaves
+  // white: sent through the byte path, where a code above 255 is a blank,
+  // it would leave none.
+  const auto ink_of_cell = [&](int x) {
+    const int left = static_cast<int>(x * kTestScale) - 2;
+    const int top = static_cast<int>(kY * kTestScale) - 2;
+    return ink(left, top, left + 30, top + 30);
+  };
   messag("\xC4\x8D", kX, kY);
-  const int drawn = ink();
-  EXPECT_GT(drawn, 10);
-  // The same letter through the blank of the byte path would leave no ink.
-  messag("\xF0\x9F\x98\x80", kX + 200, kY);  // a code above the basic plane
-  EXPECT_GE(ink(), drawn);
+  EXPECT_GT(ink_of_cell(kX), 10);
+  const int other_cell = kX + 200;
+  EXPECT_EQ(ink_of_cell(other_cell), 0);
+  messag("\xF0\x9F\x98\x80", other_cell, kY);  // a code above the basic plane
+  EXPECT_GT(ink_of_cell(other_cell), 10);
 }
 
 TEST_F(TextWindowTest, PenAtAngle0And90) {
