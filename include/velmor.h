@@ -8,8 +8,9 @@
  * length a caller means and reads as an empty text. Keywords count with
  * their first four characters; messag_ takes its whole text (up to 256
  * characters in any coding, trailing blanks aside); axis names, title and
- * legend lines are cut after 132 bytes and font names and the legend title
- * after 80, under UTF-8 before a character the cut would split. */
+ * legend lines are cut after 132 bytes, font names and the legend title
+ * after 80 and label texts after 4000, under UTF-8 before a character the
+ * cut would split. */
 #ifndef VELMOR_H
 #define VELMOR_H
 

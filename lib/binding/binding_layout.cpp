@@ -35,7 +35,7 @@ void labfmt_(const char* cfmt, const char* caxes, std::size_t len_fmt, std::size
 void labtxt_(const char* ctexts, const char* caxes, std::size_t len_texts, std::size_t len_axes) {
   char texts[kLabelTextsMax + 1];
   char axes[kKeywordMax + 1];
-  qqwrcp(texts, ctexts, len_texts, kLabelTextsMax);
+  qqwrtx(texts, ctexts, len_texts, kLabelTextsMax);
   qqwrcp(axes, caxes, len_axes, kKeywordMax);
   labtxt(texts, axes);
 }

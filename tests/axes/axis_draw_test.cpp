@@ -333,9 +333,12 @@ TEST_F(AxisDraw, UndecodableNamesAndLabelsAreReportedOnceWithTheirText) {
   graf(0.0, 10.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0);
   EXPECT_EQ(messages.text(), " <<<< Warning 174: Syntax error in UTF string in graf!   (x\xA1)\n");
 
-  // Labels of more than 256 digits: each is reported once, with its text.
+  // Fixed labels of more than 256 digits: each is reported once, with its
+  // text.
   const std::string before = messages.text();
   name("", "X");
+  labfmt("fixed", "X");
+  labdec(1, "X");
   s->core.level = 1;
   graf(0.0, 3e300, 0.0, 1e300, 0.0, 1.0, 0.0, 1.0);
   std::string expected;

@@ -184,6 +184,9 @@ TEST_F(BindingTexts, ShorterMaximaCutBeforeACharacterTheyWouldSplit) {
        [](const VelState* r) -> const char* { return r->axes.title_line[0]; }},
       {"legtit_", 80, [](const std::string& t) { legtit_(t.data(), t.size()); },
        [](const VelState* r) -> const char* { return r->legend.legend_title; }},
+      {"labtxt_", kLabelTextsMax,
+       [](const std::string& t) { labtxt_(t.data(), "X", t.size(), 1); },
+       [](const VelState* r) -> const char* { return r->axes.label_texts[kAxisX]; }},
   };
   for (const auto& e : entries) {
     // Two bytes of a Cyrillic letter across the maximum, then one more byte.
