@@ -6,11 +6,23 @@
 // "allocations: COUNT". Without the variable (or with 0) nothing fails and
 // the run gives the reference pictures and the number of allocations. With
 // VELMOR_FAULT_TEST_PLOT set, both plots are the test program's whole plot;
-// with VELMOR_FAULT_NEW_ONLY set, only operator new counts and fails.
+// with VELMOR_FAULT_NEW_ONLY set, only operator new counts and fails. With
+// VELMOR_FAULT_FILES=DIR the plots are instead the test program's plot
+// written, one after the other, to DIR/plot.EXT for every extension of the
+// comma-separated list VELMOR_FAULT_FORMATS (the devices' keywords); with
+// VELMOR_FAULT_FONTS_READY set, the font lookup has read the system's font
+// configuration before any allocation counts.
+#include <execinfo.h>
+#include <link.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <string>
 
+#include "platform/text/font_match.h"
 #include "tests/support/small_plot.h"
 #include "tests/support/test_plot_sequence.h"
 
@@ -39,10 +51,45 @@ bool should_fail() {
 #if VELMOR_SHIM_MALLOC
 namespace {
 
+// The code of the font configuration library, which does not survive a
+// failed malloc of its own (it dereferences what it did not get): the
+// allocations it makes never fail and do not count.
+std::uintptr_t fontconfig_start = 0;
+std::uintptr_t fontconfig_end = 0;
+
+int note_fontconfig(dl_phdr_info* info, std::size_t, void*) {
+  if (info->dlpi_name == nullptr || std::strstr(info->dlpi_name, "libfontconfig") == nullptr)
+    return 0;
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& h = info->dlpi_phdr[i];
+    if (h.p_type != PT_LOAD || (h.p_flags & PF_X) == 0) continue;
+    fontconfig_start = info->dlpi_addr + h.p_vaddr;
+    fontconfig_end = fontconfig_start + h.p_memsz;
+  }
+  return 1;
+}
+
+// Whether one of the innermost calls is fontconfig's (its strings are copied
+// by the C library's functions, for one).
+bool from_fontconfig() {
+  constexpr int kDepth = 10;
+  static bool walking = false;
+  if (walking || fontconfig_start == 0) return false;
+  walking = true;
+  void* frames[kDepth];
+  const int n = backtrace(frames, kDepth);
+  walking = false;
+  for (int i = 0; i < n; ++i) {
+    const auto at = reinterpret_cast<std::uintptr_t>(frames[i]);
+    if (at >= fontconfig_start && at < fontconfig_end) return true;
+  }
+  return false;
+}
+
 // The C allocations of the process count unless only the library's own
 // C++ allocations are to fail (the font libraries do not all survive a
 // failed malloc of their own).
-bool malloc_should_fail() { return count_malloc && should_fail(); }
+bool malloc_should_fail() { return count_malloc && armed && !from_fontconfig() && should_fail(); }
 
 }  // namespace
 
@@ -52,7 +99,9 @@ void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void __libc_free(void*);
 
-void* malloc(std::size_t n) { return malloc_should_fail() ? nullptr : __libc_malloc(n); }
+void* malloc(std::size_t n) {
+  return malloc_should_fail() ? nullptr : __libc_malloc(n);
+}
 void* calloc(std::size_t n, std::size_t size) {
   return malloc_should_fail() ? nullptr : __libc_calloc(n, size);
 }
@@ -118,15 +167,63 @@ void plot(int number, bool no_store, bool reverse) {
 
 }  // namespace
 
+// Writes the test program's plot to dir/plot.<keyword> through the device of
+// the keyword, failing allocations from velini to the end of velfin.
+void plot_file(int number, const char* dir, const std::string& keyword) {
+  std::printf("plot %d\n", number);
+  std::fflush(stdout);
+  const std::string target = std::string(dir) + "/plot." + keyword;
+  char legend_lines[test_plot::kLegendLines * test_plot::kLegendChars];
+  std::memset(legend_lines, ' ', sizeof legend_lines);
+  metafl(keyword.c_str());
+  scrmod("reverse");
+  window(50, 50, 800, 600);
+  setfil(target.c_str());
+  armed = true;
+  velini();
+  test_plot::axis_settings();
+  test_plot::axis_system();
+  test_plot::title_line();
+  test_plot::data();
+  test_plot::legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
+  legend(legend_lines, test_plot::kLegendLines);
+  velfin();
+  armed = false;
+}
+
+void plot_files(const char* dir, const char* formats) {
+  int number = 1;
+  for (const char* at = formats; *at != '\0'; ++number) {
+    const char* end = std::strchr(at, ',');
+    const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at);
+    armed = false;
+    plot_file(number, dir, std::string(at, n));
+    at += n;
+    if (*at == ',') ++at;
+  }
+}
+
 int main() {
   const char* n = std::getenv("VELMOR_FAIL_ALLOCATION");
   fail_at = n != nullptr ? std::atol(n) : 0;
   whole_test_plot = std::getenv("VELMOR_FAULT_TEST_PLOT") != nullptr;
   count_malloc = std::getenv("VELMOR_FAULT_NEW_ONLY") == nullptr;
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+#if VELMOR_SHIM_MALLOC
+  dl_iterate_phdr(note_fontconfig, nullptr);
+  void* frame[1];
+  backtrace(frame, 1);  // loads the unwinder before anything counts
+#endif
   std::printf("allocation fault at %ld\n", fail_at);
-  plot(1, false, true);
-  plot(2, true, false);
+  if (std::getenv("VELMOR_FAULT_FONTS_READY") != nullptr)
+    velmor::win::text::find_faces({"Tahoma", 400, false});
+  if (const char* dir = std::getenv("VELMOR_FAULT_FILES")) {
+    const char* formats = std::getenv("VELMOR_FAULT_FORMATS");
+    plot_files(dir, formats != nullptr ? formats : "pdf");
+  } else {
+    plot(1, false, true);
+    plot(2, true, false);
+  }
   std::printf("allocations: %ld\n", counted);
   return 0;
 }

@@ -4,12 +4,19 @@
 // reference's warnings) or reports a further warning, and the process ends
 // early only for the failures that cannot be continued from, with their
 // message and a non-zero code.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,26 +115,51 @@ struct Sweep {
   int fatal = 0;
 };
 
-// Runs every stride-th case from 1 to the reference's count, eight at a time.
-Sweep sweep(const std::string& settings, const Reference& reference, long stride) {
+// What one case gave: its fault (empty when it behaved) and its run.
+struct Case {
+  std::string fault;
+  PlotRun run;
+};
+
+// Runs every stride-th case from 1 to `count`, eight at a time.
+Sweep sweep_cases(long count, long stride, const std::function<Case(long)>& one_case) {
   Sweep result;
   std::mutex lock;
   std::atomic<long> next{1};
   std::vector<std::thread> workers;
   for (int w = 0; w < 8; ++w) {
     workers.emplace_back([&] {
-      for (long n = next.fetch_add(stride); n <= reference.allocations; n = next.fetch_add(stride)) {
-        const PlotRun run = run_plots(settings, n);
-        const std::string fault = judge(run, reference);
+      for (long n = next.fetch_add(stride); n <= count; n = next.fetch_add(stride)) {
+        const Case c = one_case(n);
         std::lock_guard<std::mutex> guard(lock);
-        if (!fault.empty()) result.faults.push_back("allocation " + std::to_string(n) + ": " + fault);
-        if (run.out.find(" <<<< Warning  53") != std::string::npos) ++result.warned;
-        if (WIFEXITED(run.status) && WEXITSTATUS(run.status) != 0) ++result.fatal;
+        if (!c.fault.empty()) result.faults.push_back("allocation " + std::to_string(n) + ": " + c.fault);
+        if (c.run.out.find(" <<<< Warning  53") != std::string::npos) ++result.warned;
+        if (WIFEXITED(c.run.status) && WEXITSTATUS(c.run.status) != 0) ++result.fatal;
       }
     });
   }
   for (std::thread& t : workers) t.join();
   return result;
+}
+
+Sweep sweep(const std::string& settings, const Reference& reference, long stride) {
+  return sweep_cases(reference.allocations, stride, [&](long n) {
+    Case c;
+    c.run = run_plots(settings, n);
+    c.fault = judge(c.run, reference);
+    return c;
+  });
+}
+
+// Every k-th case where the run is many times slower under the sanitizers;
+// VELMOR_FAULT_STRIDE sets k for a longer run by hand (1: every case).
+long stride_of(long plain, long sanitized) {
+  if (const char* v = std::getenv("VELMOR_FAULT_STRIDE")) return std::max(1L, std::atol(v));
+#if defined(__SANITIZE_ADDRESS__)
+  return sanitized;
+#else
+  return plain;
+#endif
 }
 
 TEST(AllocationFaultTest, EveryFailedAllocationEndsInAWarningOrACompletePlot) {
@@ -158,13 +190,121 @@ TEST(AllocationFaultTest, WholeTestPlotSurvivesEveryFailedAllocation) {
   ASSERT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.out;
   const Reference reference = reference_of(clean);
   ASSERT_GT(reference.allocations, 100) << clean.out;
-#if defined(__SANITIZE_ADDRESS__)
-  const long stride = 7;
-#else
-  const long stride = 1;
-#endif
+  const long stride = stride_of(1, 7);
   const Sweep result = sweep(settings, reference, stride);
   for (const std::string& f : result.faults) ADD_FAILURE() << f;
+  std::printf("%ld allocation cases (every %ld. run): %d warned, %d ended the process\n",
+              reference.allocations, stride, result.warned, result.fatal);
+}
+
+// ------------------------------------------------------------ plot files
+
+constexpr const char* kFileFormats[] = {"pdf", "svg", "eps", "ps", "gif", "png", "tiff", "bmp", "ppm"};
+constexpr int kFileCount = sizeof kFileFormats / sizeof kFileFormats[0];
+constexpr const char* kOldFile = "the old plot";
+
+std::string file_settings(const std::string& dir) {
+  std::string formats;
+  for (const char* f : kFileFormats) formats += std::string(formats.empty() ? "" : ",") + f;
+  return "VELMOR_FAULT_FONTS_READY=1 VELMOR_FAULT_FILES=" + dir + " VELMOR_FAULT_FORMATS=" + formats;
+}
+
+std::string target_of(const std::string& dir, int k) { return dir + "/plot." + kFileFormats[k]; }
+
+// The file's bytes; the creation date of a PostScript or PDF file blanked.
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  std::string text = out.str();
+  for (std::size_t at = text.find("CreationDate"); at != std::string::npos;
+       at = text.find("CreationDate", at + 1)) {
+    for (std::size_t i = at + 12; i < text.size() && text[i] != '\n' && text[i] != ')'; ++i)
+      text[i] = '#';
+  }
+  return text;
+}
+
+std::size_t entry_count(const std::string& dir) {
+  std::size_t n = 0;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return 0;
+  while (const dirent* e = readdir(d)) n += e->d_name[0] != '.';
+  closedir(d);
+  return n;
+}
+
+// A directory holding the old file of every format's name.
+std::string file_directory() {
+  char name[] = "/tmp/velmor-alloc-files-XXXXXX";
+  if (mkdtemp(name) == nullptr) return {};
+  for (int k = 0; k < kFileCount; ++k) std::ofstream(target_of(name, k)) << kOldFile;
+  return name;
+}
+
+// The warnings a plot's protocol counts, or its lines without a protocol.
+std::size_t counted_warnings(const std::string& part) {
+  const std::size_t at = part.find("Warnings: ");
+  return at == std::string::npos ? warning_lines(part) : std::stoul(part.substr(at + 10));
+}
+
+struct FileReference {
+  std::string file[kFileCount];
+  std::size_t warnings[kFileCount] = {};
+  long allocations = 0;
+};
+
+// Empty when every file of the run behaved: a plot without a further warning
+// wrote its complete file; one whose file could not be made said 53 at
+// velfin and left the old file; nothing else is left in the directory.
+std::string judge_files(const PlotRun& run, const std::string& dir, const FileReference& reference) {
+  if (!WIFEXITED(run.status)) return "ended by a signal";
+  if (WEXITSTATUS(run.status) != 0 && !fatal_message(run.out))
+    return "non-zero exit without a fatal message";
+  if (entry_count(dir) != kFileCount) return "files left beside the plots";
+  for (int k = 0; k < kFileCount; ++k) {
+    const std::string format = kFileFormats[k];
+    const std::string part = plot_part(run.out, k + 1);
+    const std::string file = contents(target_of(dir, k));
+    if (part.find("Warning  36") != std::string::npos) return format + ": a file error for want of memory";
+    if (part.find("Not enough memory in velfin") != std::string::npos && file != kOldFile)
+      return format + ": the old file replaced after a failure";
+    if (part.empty() || counted_warnings(part) > reference.warnings[k]) continue;
+    if (file != reference.file[k]) return format + ": file incomplete without a warning";
+  }
+  return "";
+}
+
+TEST(AllocationFaultTest, EveryPlotFileIsCompleteOrWarnedAndLeavesTheOldFile) {
+  const std::string clean_dir = file_directory();
+  ASSERT_FALSE(clean_dir.empty());
+  const PlotRun clean = run_plots(file_settings(clean_dir), 0);
+  ASSERT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.out;
+  FileReference reference;
+  for (int k = 0; k < kFileCount; ++k) {
+    reference.file[k] = contents(target_of(clean_dir, k));
+    ASSERT_GT(reference.file[k].size(), 1000u) << kFileFormats[k];
+    reference.warnings[k] = counted_warnings(plot_part(clean.out, k + 1));
+  }
+  reference.allocations = allocation_count(clean.out);
+  ASSERT_GT(reference.allocations, 1000) << clean.out;
+  std::system(("rm -rf '" + clean_dir + "'").c_str());
+
+  const long stride = stride_of(29, 173);
+  const Sweep result = sweep_cases(reference.allocations, stride, [&](long n) {
+    Case c;
+    const std::string dir = file_directory();
+    if (dir.empty()) {
+      c.fault = "no directory";
+      return c;
+    }
+    c.run = run_plots(file_settings(dir), n);
+    c.fault = judge_files(c.run, dir, reference);
+    std::system(("rm -rf '" + dir + "'").c_str());
+    return c;
+  });
+  for (const std::string& f : result.faults) ADD_FAILURE() << f;
+  EXPECT_GT(result.warned, 0);
   std::printf("%ld allocation cases (every %ld. run): %d warned, %d ended the process\n",
               reference.allocations, stride, result.warned, result.fatal);
 }
