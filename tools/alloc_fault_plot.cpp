@@ -12,9 +12,11 @@
 // comma-separated list VELMOR_FAULT_FORMATS (the devices' keywords); with
 // VELMOR_FAULT_FONTS_READY set, the font lookup has read the system's font
 // configuration before any allocation counts.
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +41,14 @@ bool count_malloc = true;
 long counted = 0;
 long fail_at = 0;
 
+// Where a debugger stops to see the allocation that fails.
+[[gnu::noinline]] void failing_here() { asm volatile(""); }
+
 // True for the allocation that is to fail.
 bool should_fail() {
-  if (!armed) return false;
-  return ++counted == fail_at;
+  if (!armed || ++counted != fail_at) return false;
+  failing_here();
+  return true;
 }
 
 
@@ -51,9 +57,11 @@ bool should_fail() {
 #if VELMOR_SHIM_MALLOC
 namespace {
 
-// The code of the font configuration library, which does not survive a
-// failed malloc of its own (it dereferences what it did not get): the
-// allocations it makes never fail and do not count.
+// Code that does not survive a failed malloc of its own (it dereferences
+// or copies what it did not get): the font configuration library, and the
+// font library's loading of a glyph with its hinting program and the making
+// of that program's execution context. Their allocations never fail and do
+// not count.
 std::uintptr_t fontconfig_start = 0;
 std::uintptr_t fontconfig_end = 0;
 
@@ -69,27 +77,39 @@ int note_fontconfig(dl_phdr_info* info, std::size_t, void*) {
   return 1;
 }
 
-// Whether one of the innermost calls is fontconfig's (its strings are copied
-// by the C library's functions, for one).
-bool from_fontconfig() {
-  constexpr int kDepth = 10;
+bool in_fragile_code(void* frame) {
+  const auto at = reinterpret_cast<std::uintptr_t>(frame);
+  if (at >= fontconfig_start && at < fontconfig_end) return true;
+  Dl_info info{};
+  if (dladdr(frame, &info) == 0 || info.dli_sname == nullptr) return false;
+  return std::strcmp(info.dli_sname, "TT_New_Context") == 0 ||
+         std::strcmp(info.dli_sname, "FT_Load_Glyph") == 0;
+}
+
+// Whether one of the innermost calls is such code (fontconfig's strings
+// are copied by the C library's functions, for one).
+bool from_fragile_code() {
+  constexpr int kDepth = 16;
   static bool walking = false;
   if (walking || fontconfig_start == 0) return false;
   walking = true;
   void* frames[kDepth];
   const int n = backtrace(frames, kDepth);
+  bool fragile = false;
+  for (int i = 0; i < n && !fragile; ++i) fragile = in_fragile_code(frames[i]);
   walking = false;
-  for (int i = 0; i < n; ++i) {
-    const auto at = reinterpret_cast<std::uintptr_t>(frames[i]);
-    if (at >= fontconfig_start && at < fontconfig_end) return true;
-  }
-  return false;
+  return fragile;
 }
 
 // The C allocations of the process count unless only the library's own
 // C++ allocations are to fail (the font libraries do not all survive a
 // failed malloc of their own).
-bool malloc_should_fail() { return count_malloc && armed && !from_fontconfig() && should_fail(); }
+// A failure says ENOMEM, as the C library's does.
+bool malloc_should_fail() {
+  if (!count_malloc || !armed || from_fragile_code() || !should_fail()) return false;
+  errno = ENOMEM;
+  return true;
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // temporary twin, the drawing surface of a raster file and the writers.
 #include "lib/file/file_device.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -13,6 +14,7 @@
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
+#include "lib/file/file_outcome.h"
 #include "lib/file/output_file.h"
 #include "lib/file/raster_writers.h"
 #include "lib/file/vector_page.h"
@@ -93,32 +95,39 @@ bool open_raster(VelState* s) {
   return true;
 }
 
-// The picture is read in one go and handed to the encoder; when the memory
-// for either cannot be had, the file is not written.
-bool encode_raster(VelState* s, const FileFormat& f, std::FILE* file) {
+// The picture is read in one go (or row by row, by an encoder that can)
+// and handed to the encoder; when the memory for either cannot be had, the
+// file is not written. An encoder that fails does so for want of memory
+// unless writing the file failed.
+FileOutcome encode_raster(VelState* s, const FileFormat& f, std::FILE* file) {
   const CoreState& c = s->core;
+  bool written = false;
   try {
     if (f.write_rows != nullptr) {
       const RasterRows rows{c.win_w, c.win_h, [s](int top, int count, std::uint8_t* rgb) {
                               return qqwpixelrows(s, top, count, rgb);
                             }};
-      return qqwpixelsready(s, c.win_w, c.win_h) && f.write_rows(file, rows);
+      if (!qqwpixelsready(s, c.win_w, c.win_h)) return FileOutcome::NoMemory;
+      written = f.write_rows(file, rows);
+    } else {
+      RasterImage image;
+      image.width = c.win_w;
+      image.height = c.win_h;
+      image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+      if (!qqwpixels(s, image.rgb.data(), image.width, image.height)) return FileOutcome::NoMemory;
+      written = f.write_raster(file, image);
     }
-    RasterImage image;
-    image.width = c.win_w;
-    image.height = c.win_h;
-    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    return qqwpixels(s, image.rgb.data(), image.width, image.height) &&
-           f.write_raster(file, image);
   } catch (const std::bad_alloc&) {
-    return false;
+    return FileOutcome::NoMemory;
   }
+  if (written) return FileOutcome::Complete;
+  return std::ferror(file) != 0 ? FileOutcome::FileError : FileOutcome::NoMemory;
 }
 
-bool write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
-  const bool ok = encode_raster(s, f, file);
+FileOutcome write_raster(VelState* s, const FileFormat& f, std::FILE* file) {
+  const FileOutcome outcome = encode_raster(s, f, file);
   qqwmemcls(s);
-  return ok;
+  return outcome;
 }
 
 // A vector file draws in plot units: one device unit a plot unit. Window
@@ -141,7 +150,7 @@ bool open_vector(VelState* s) {
   return true;
 }
 
-bool write_vector(VelState* s) {
+FileOutcome write_vector(VelState* s) {
   qqwmemcls(s);
   return vector_close(std::exchange(s->file.vector, nullptr));
 }
@@ -166,7 +175,11 @@ void veli02(VelState* s) {
   c.plot_file = output_begin(c.plot_file_name, s->file.temp_name, sizeof s->file.temp_name);
   qqmutex(1);
   if (c.plot_file == nullptr) {
-    warnc1(s, kFileError, c.plot_file_name);
+    if (errno == ENOMEM) {
+      warnin(s, kNoMemory);
+    } else {
+      warnc1(s, kFileError, c.plot_file_name);
+    }
     c.plot_file_name[0] = '\0';
     c.level = 0;
     return;
@@ -190,12 +203,15 @@ int qqfcls(VelState* s) {
   s->file.writing = 0;
   const FileFormat* f = format_of(c.device);
   std::FILE* file = std::exchange(c.plot_file, nullptr);
-  bool ok = f != nullptr && (f->vector() ? write_vector(s) : write_raster(s, *f, file));
-  if (ok) {
-    ok = output_commit(file, s->file.temp_name, c.plot_file_name);
+  FileOutcome outcome = FileOutcome::FileError;
+  if (f != nullptr) outcome = f->vector() ? write_vector(s) : write_raster(s, *f, file);
+  if (outcome == FileOutcome::Complete) {
+    if (!output_commit(file, s->file.temp_name, c.plot_file_name)) outcome = FileOutcome::FileError;
   } else {
     output_abandon(file, s->file.temp_name);
   }
-  if (!ok) warnc1(s, kFileError, c.plot_file_name);
+  // The old file of the name stays as it was.
+  if (outcome == FileOutcome::NoMemory) warnin(s, kNoMemory);
+  if (outcome == FileOutcome::FileError) warnc1(s, kFileError, c.plot_file_name);
   return 1;
 }

@@ -1,11 +1,15 @@
 // GIF files through giflib: one image with the palette of its colours.
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include "lib/file/gif_palette.h"
 #include "lib/file/raster_writers.h"
 
 namespace {
+
+int write_bytes(GifFileType* gif, const GifByteType* bytes, int n) {
+  auto* file = static_cast<std::FILE*>(gif->UserData);
+  return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(n), file));
+}
 
 // A colour map's size is a power of two from 2 to 256.
 int map_size(std::size_t colours) {
@@ -38,16 +42,11 @@ bool write_image(GifFileType* gif, const RasterImage& image, const GifPalette& p
 
 bool write_gif_file(std::FILE* file, const RasterImage& image) {
   const GifPalette palette = gif_palette(image);
-  if (std::fflush(file) != 0) return false;
-  // giflib closes the descriptor it is given; the plot file keeps its own.
-  const int fd = dup(fileno(file));
-  if (fd < 0) return false;
   int error = 0;
-  GifFileType* gif = EGifOpenFileHandle(fd, &error);
-  if (gif == nullptr) {
-    close(fd);
-    return false;
-  }
+  // Written through the plot file, whose error flag tells a failed write
+  // from a failure of memory.
+  GifFileType* gif = EGifOpen(file, write_bytes, &error);
+  if (gif == nullptr) return false;
   const bool ok = write_image(gif, image, palette);
   return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }

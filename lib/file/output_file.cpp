@@ -95,7 +95,7 @@ bool temp_name_beside(const char* target, char* temp, std::size_t size) {
 int open_unnamed(const char* target) {
   char dir[PATH_MAX];
   if (!directory_of(target, dir, sizeof dir)) return -1;
-  const int fd = open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const int fd = open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -139,19 +139,26 @@ bool name_unnamed(int fd, const char* target) {
 }
 
 std::FILE* file_of(int fd, const char* temp) {
-  std::FILE* file = fdopen(fd, "wb");
+  std::FILE* file = fdopen(fd, "w+b");
   if (file == nullptr) {
+    const int error = errno;
     close(fd);
     if (temp[0] != '\0') unlink(temp);
+    errno = error;
   }
   return file;
+}
+
+std::FILE* refuse(int error) {
+  errno = error;
+  return nullptr;
 }
 
 }  // namespace
 
 std::FILE* output_begin(const char* target, char* temp, std::size_t temp_size) {
   if (target == nullptr || target[0] == '\0' || temp_size == 0 || !replaceable(target))
-    return nullptr;
+    return refuse(EINVAL);
   const int fd = open_unnamed(target);
   if (fd < 0) return output_begin_named(target, temp, temp_size);
   temp[0] = '\0';
@@ -159,18 +166,18 @@ std::FILE* output_begin(const char* target, char* temp, std::size_t temp_size) {
 }
 
 std::FILE* output_begin_named(const char* target, char* temp, std::size_t temp_size) {
-  if (target == nullptr || target[0] == '\0' || !replaceable(target)) return nullptr;
+  if (target == nullptr || target[0] == '\0' || !replaceable(target)) return refuse(EINVAL);
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (!temp_name_beside(target, temp, temp_size)) return nullptr;
+    if (!temp_name_beside(target, temp, temp_size)) return refuse(ENAMETOOLONG);
     // O_EXCL fails on any existing name, a symbolic link included.
-    const int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = open(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return nullptr;
     }
     return file_of(fd, temp);
   }
-  return nullptr;
+  return refuse(EEXIST);
 }
 
 bool output_commit(std::FILE* file, const char* temp, const char* target) {

@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdio>
 
-// Opens the plot file for writing: where the file system offers it, a file
+// Opens the plot file for writing (and reading back what was written): where the file system offers it, a file
 // without a name in the target's directory (a killed process leaves nothing
 // behind), and temp becomes empty; else the named temporary file of
 // output_begin_named. Null when the file cannot be created or the target is
-// neither missing, a regular file nor a symbolic link.
+// neither missing, a regular file nor a symbolic link; errno then says why
+// (ENOMEM: for want of memory).
 std::FILE* output_begin(const char* target, char* temp, std::size_t temp_size);
 
 // Creates "<target>.unfinished-XXXXXX" exclusively (never through an existing

@@ -1,19 +1,48 @@
 // TIFF files through libtiff: 8-bit RGB in LZW-compressed strips.
+#include <sys/stat.h>
 #include <tiffio.h>
-#include <unistd.h>
 
 #include "lib/file/raster_writers.h"
 
+namespace {
+
+// libtiff writes through the plot file, whose error flag then tells a failed
+// write from a failure of memory; it seeks back to place its directory.
+std::FILE* file_of(thandle_t handle) { return static_cast<std::FILE*>(handle); }
+
+tmsize_t read_bytes(thandle_t handle, void* data, tmsize_t n) {
+  return static_cast<tmsize_t>(std::fread(data, 1, static_cast<std::size_t>(n), file_of(handle)));
+}
+
+tmsize_t write_bytes(thandle_t handle, void* data, tmsize_t n) {
+  return static_cast<tmsize_t>(std::fwrite(data, 1, static_cast<std::size_t>(n), file_of(handle)));
+}
+
+toff_t seek_to(thandle_t handle, toff_t offset, int whence) {
+  std::FILE* file = file_of(handle);
+  if (fseeko(file, static_cast<off_t>(offset), whence) != 0) return static_cast<toff_t>(-1);
+  return static_cast<toff_t>(ftello(file));
+}
+
+// The plot file stays open: velfin closes it.
+int keep_open(thandle_t) { return 0; }
+
+toff_t size_of(thandle_t handle) {
+  std::FILE* file = file_of(handle);
+  struct stat st {};
+  if (std::fflush(file) != 0 || fstat(fileno(file), &st) != 0) return 0;
+  return static_cast<toff_t>(st.st_size);
+}
+
+int no_map(thandle_t, void**, toff_t*) { return 0; }
+void no_unmap(thandle_t, void*, toff_t) {}
+
+}  // namespace
+
 bool write_tiff_file(std::FILE* file, const RasterImage& image) {
-  if (std::fflush(file) != 0) return false;
-  // libtiff closes the descriptor it is given; the plot file keeps its own.
-  const int fd = dup(fileno(file));
-  if (fd < 0) return false;
-  TIFF* tiff = TIFFFdOpen(fd, "plot", "w");
-  if (tiff == nullptr) {
-    close(fd);
-    return false;
-  }
+  TIFF* tiff = TIFFClientOpen("plot", "wm", file, read_bytes, write_bytes, seek_to, keep_open,
+                              size_of, no_map, no_unmap);
+  if (tiff == nullptr) return false;
   const auto width = static_cast<std::uint32_t>(image.width);
   TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
   TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.height));

@@ -1,6 +1,7 @@
 // Window-font characters on the page of a vector file.
 #include <cmath>
 
+#include "lib/core/errmes.h"
 #include "lib/core/state.h"
 #include "lib/file/vector_device.h"
 #include "lib/file/vector_page.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr double kPi = 3.1415927;
+constexpr int kNoMemory = 53;
 constexpr std::int32_t kLastByte = 255;
 constexpr std::int32_t kLastUnicode = 0x10FFFF;
 
@@ -37,7 +39,7 @@ void qqvcha(VelState* s, std::int32_t code, double x, double y, std::int32_t cod
   const double bx = x + std::sin(a) * down;
   const double by = y + std::cos(a) * down;
   VectorGlyph g;
-  g.path = f.path;
+  g.path = f.path;  // no copy: the glyph is drawn while the font lives
   g.index = f.index;
   g.x_em = f.x_ppem;
   g.y_em = f.y_ppem;
@@ -45,5 +47,5 @@ void qqvcha(VelState* s, std::int32_t code, double x, double y, std::int32_t cod
   g.oblique = f.oblique;
   g.symbol_cmap = f.symbol_cmap;
   g.degrees = f.escapement / 10.0;
-  vector_glyph(p, g, bx, by, character_of(qqgiso(code, coding, 1), f));
+  if (!vector_glyph(p, g, bx, by, character_of(qqgiso(code, coding, 1), f))) warnin(s, kNoMemory);
 }

@@ -1,9 +1,6 @@
 // Lines and polygons of the vector file devices on the page of the current plot.
 #include "lib/file/vector_device.h"
 
-#include <cmath>
-#include <vector>
-
 #include "lib/core/state.h"
 #include "lib/file/vector_page.h"
 
@@ -20,12 +17,7 @@ void qqvdrw(VelState* s, double x, double y, int pen) {
 void qqvpol(VelState* s, const double* x, const double* y, int n, double dx, double dy) {
   VectorPage* p = page_of(s);
   if (p == nullptr || n < 1) return;
-  std::vector<double> xs(x, x + n), ys(y, y + n);
-  for (int i = 0; i < n; ++i) {
-    xs[i] += dx;
-    ys[i] += dy;
-  }
-  vector_polygon(p, xs.data(), ys.data(), n);
+  vector_polygon(p, x, y, n, dx, dy);
 }
 
 void qqvfill(VelState* s, const double* x, const double* y, int n) {

@@ -6,9 +6,13 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <new>
 
+#include "lib/file/pdf_check.h"
 #include "lib/file/vector_page_internal.h"
 
 namespace {
@@ -20,24 +24,56 @@ constexpr int kMaxPathPoints = 4096;
 // How far a point left out of a line may lie from the line drawn: 0.01 mm.
 constexpr double kTolerance = 0.1;  // plot units
 
+// What every complete file of a format ends with (before trailing blanks).
+const char* end_mark(int device) { return device == 801 ? "</svg>" : "%%EOF"; }
+
 cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<std::FILE*>(closure);
-  return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS
-                                                      : CAIRO_STATUS_WRITE_ERROR;
+  auto* sink = static_cast<VectorSink*>(closure);
+  if (std::fwrite(data, 1, length, sink->file) != length) return CAIRO_STATUS_WRITE_ERROR;
+  // Keeps the last bytes written.
+  const std::size_t keep = sizeof sink->tail;
+  if (length >= keep) {
+    std::memcpy(sink->tail, data + length - keep, keep);
+  } else {
+    std::memmove(sink->tail, sink->tail + length, keep - length);
+    std::memcpy(sink->tail + keep - length, data, length);
+  }
+  sink->written += length;
+  return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_surface_t* make_surface(std::FILE* file, int device, double w, double h) {
+// Whether the file ends as a complete file of its format does: cairo may
+// lose the rest of a file for want of memory while it finishes, and still
+// report success.
+bool ends_complete(const VectorSink& sink) {
+  std::size_t n = std::min(sink.written, sizeof sink.tail);
+  const char* tail = sink.tail + sizeof sink.tail - n;
+  while (n > 0 && std::isspace(static_cast<unsigned char>(tail[n - 1]))) --n;
+  const std::size_t m = std::strlen(sink.end_mark);
+  return n >= m && std::memcmp(tail + n - m, sink.end_mark, m) == 0;
+}
+
+// Whether the finished file is whole; an unreadable file counts as whole
+// here (its writing is checked when it is put in place).
+bool whole_file(VectorSink& sink) {
+  if (!ends_complete(sink)) return false;
+  if (!sink.pdf) return true;
+  if (std::fflush(sink.file) != 0) return true;
+  return pdf_objects_complete(fileno(sink.file)) && !pdf_has_image(fileno(sink.file));
+}
+
+cairo_surface_t* make_surface(VectorSink* sink, int device, double w, double h) {
   switch (device) {
     case 511:
-      return cairo_pdf_surface_create_for_stream(write_to_file, file, w, h);
+      return cairo_pdf_surface_create_for_stream(write_to_file, sink, w, h);
     case 503:
     case 504: {
-      cairo_surface_t* s = cairo_ps_surface_create_for_stream(write_to_file, file, w, h);
+      cairo_surface_t* s = cairo_ps_surface_create_for_stream(write_to_file, sink, w, h);
       if (device == 503) cairo_ps_surface_set_eps(s, 1);
       return s;
     }
     case 801:
-      return cairo_svg_surface_create_for_stream(write_to_file, file, w, h);
+      return cairo_svg_surface_create_for_stream(write_to_file, sink, w, h);
     default:
       return nullptr;
   }
@@ -106,20 +142,26 @@ void move_to(VectorPage* page, double x, double y) {
 }  // namespace
 
 VectorPage* vector_open(std::FILE* file, int device, int page_w, int page_h) {
-  cairo_surface_t* surface =
-      make_surface(file, device, page_w * kPointsPerUnit, page_h * kPointsPerUnit);
-  if (surface == nullptr) return nullptr;
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
   auto* page = new (std::nothrow) VectorPage{};
-  if (page == nullptr) {
+  if (page == nullptr) return nullptr;
+  page->sink.file = file;
+  page->sink.end_mark = end_mark(device);
+  page->sink.pdf = device == 511;
+  cairo_surface_t* surface =
+      make_surface(&page->sink, device, page_w * kPointsPerUnit, page_h * kPointsPerUnit);
+  if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
+    delete page;
     return nullptr;
   }
   page->surface = surface;
   page->cr = cairo_create(surface);
+  if (cairo_status(page->cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(page->cr);
+    cairo_surface_destroy(surface);
+    delete page;
+    return nullptr;
+  }
   cairo_scale(page->cr, kPointsPerUnit, kPointsPerUnit);
   cairo_set_line_width(page->cr, kLineWidth);
   cairo_set_line_cap(page->cr, CAIRO_LINE_CAP_ROUND);
@@ -128,18 +170,20 @@ VectorPage* vector_open(std::FILE* file, int device, int page_w, int page_h) {
   return page;
 }
 
-bool vector_close(VectorPage* page) {
-  if (page == nullptr) return false;
+FileOutcome vector_close(VectorPage* page) {
+  if (page == nullptr) return FileOutcome::NoMemory;
   vector_stroke(page);
   cairo_show_page(page->cr);
-  bool ok = cairo_status(page->cr) == CAIRO_STATUS_SUCCESS;
+  cairo_status_t status = cairo_status(page->cr);
   cairo_destroy(page->cr);
   cairo_surface_finish(page->surface);
-  ok = cairo_surface_status(page->surface) == CAIRO_STATUS_SUCCESS && ok;
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(page->surface);
   cairo_surface_destroy(page->surface);
   vector_release_fonts(page);
+  if (status == CAIRO_STATUS_SUCCESS && !whole_file(page->sink)) status = CAIRO_STATUS_NO_MEMORY;
   delete page;
-  return ok;
+  if (status == CAIRO_STATUS_SUCCESS) return FileOutcome::Complete;
+  return status == CAIRO_STATUS_NO_MEMORY ? FileOutcome::NoMemory : FileOutcome::FileError;
 }
 
 void vector_colour(VectorPage* page, double red, double green, double blue) {
@@ -171,12 +215,13 @@ void vector_pen(VectorPage* page, double x, double y, int pen) {
   page->last_y = y;
 }
 
-void vector_polygon(VectorPage* page, const double* x, const double* y, int n) {
+void vector_polygon(VectorPage* page, const double* x, const double* y, int n, double dx,
+                    double dy) {
   if (n < 1) return;
   vector_stroke(page);
   cairo_t* cr = page->cr;
-  cairo_move_to(cr, x[0], y[0]);
-  for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i], y[i]);
+  cairo_move_to(cr, x[0] + dx, y[0] + dy);
+  for (int i = 1; i < n; ++i) cairo_line_to(cr, x[i] + dx, y[i] + dy);
   cairo_close_path(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill_preserve(cr);

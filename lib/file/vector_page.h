@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+
+#include "lib/file/file_outcome.h"
 
 struct VectorPage;
 
@@ -13,9 +14,10 @@ struct VectorPage;
 // when cairo cannot start the page.
 VectorPage* vector_open(std::FILE* file, int device, int page_w, int page_h);
 
-// Finishes the page and writes the rest of the file; false when cairo
-// reports an error. The page is freed in any case.
-bool vector_close(VectorPage* page);
+// Finishes the page and writes the rest of the file: complete, or the
+// error cairo reports (of the drawing or of the finish). The page is freed
+// in any case.
+FileOutcome vector_close(VectorPage* page);
 
 // The colour of everything drawn from now on.
 void vector_colour(VectorPage* page, double red, double green, double blue);
@@ -26,8 +28,10 @@ void vector_pen(VectorPage* page, double x, double y, int pen);
 // Draws the pending lines (before anything is drawn over them).
 void vector_stroke(VectorPage* page);
 
-// A polygon filled and outlined in the current colour.
-void vector_polygon(VectorPage* page, const double* x, const double* y, int n);
+// A polygon filled and outlined in the current colour, every vertex moved
+// by (dx, dy).
+void vector_polygon(VectorPage* page, const double* x, const double* y, int n, double dx,
+                    double dy);
 
 // A polygon filled in the current colour by the even-odd rule, without an
 // outline.
@@ -42,8 +46,11 @@ void vector_rectangle(VectorPage* page, double x, double y, double w, double h, 
 
 // One character of a TrueType face at its baseline point (x, y), the em
 // square x_em by y_em plot units, turned by `degrees` counter-clockwise.
+// False when it could not be drawn for want of memory (its face cannot be
+// had, or cairo failed here, which the page reports again when it is
+// closed); true on a page that had failed before.
 struct VectorGlyph {
-  std::string path;  // face file and index
+  const char* path = nullptr;  // face file and index
   int index = 0;
   double x_em = 0;
   double y_em = 0;
@@ -52,4 +59,4 @@ struct VectorGlyph {
   bool symbol_cmap = false;
   double degrees = 0;
 };
-void vector_glyph(VectorPage* page, const VectorGlyph& glyph, double x, double y, char32_t c);
+bool vector_glyph(VectorPage* page, const VectorGlyph& glyph, double x, double y, char32_t c);

@@ -3,9 +3,27 @@
 
 #include <cairo.h>
 
-#include <map>
+#include <cstddef>
+#include <cstdio>
 #include <string>
-#include <utility>
+#include <vector>
+
+// A cairo face of a TrueType file and face index used on the page.
+struct VectorFace {
+  std::string path;
+  int index = 0;
+  cairo_font_face_t* face = nullptr;
+};
+
+// Where cairo's output goes: the plot file; the last bytes written, to see
+// that the file came out whole.
+struct VectorSink {
+  std::FILE* file = nullptr;
+  const char* end_mark = "";
+  bool pdf = false;
+  char tail[16] = {};
+  std::size_t written = 0;
+};
 
 // A line's points on their way to cairo. A point is held back until the
 // next one shows whether the line bends there: a point that lies within a
@@ -24,6 +42,7 @@ struct HeldLine {
 };
 
 struct VectorPage {
+  VectorSink sink;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   int path_points = 0;  // segments in the path not stroked yet
@@ -31,8 +50,8 @@ struct VectorPage {
   double last_x = 0;
   double last_y = 0;
   HeldLine line;
-  // cairo faces of the TrueType files used so far, by file and index
-  std::map<std::pair<std::string, int>, cairo_font_face_t*> faces;
+  // the faces used so far; found without allocating
+  std::vector<VectorFace> faces;
 };
 
 void vector_release_fonts(VectorPage* page);

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <new>
 
 #include "lib/file/vector_page.h"
 #include "lib/file/vector_page_internal.h"
@@ -14,43 +15,55 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kObliqueShear = 0.2;  // the slant of a synthesised italic
 
 cairo_font_face_t* face_of(VectorPage* page, const VectorGlyph& g) {
-  const auto key = std::make_pair(g.path, g.index);
-  auto it = page->faces.find(key);
-  if (it != page->faces.end()) return it->second;
+  if (g.path == nullptr) return nullptr;
+  for (const VectorFace& f : page->faces)
+    if (f.index == g.index && f.path == g.path) return f.face;
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return nullptr;
-  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(g.path.c_str()));
-  FcPatternAddInteger(pattern, FC_INDEX, g.index);
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
+  const bool described =
+      FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(g.path)) &&
+      FcPatternAddInteger(pattern, FC_INDEX, g.index);
+  cairo_font_face_t* face = described ? cairo_ft_font_face_create_for_pattern(pattern) : nullptr;
   FcPatternDestroy(pattern);
+  if (face == nullptr) return nullptr;
   if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(face);
     return nullptr;
   }
-  page->faces.emplace(key, face);
+  try {
+    page->faces.push_back(VectorFace{g.path, g.index, face});
+  } catch (const std::bad_alloc&) {
+    cairo_font_face_destroy(face);
+    return nullptr;
+  }
   return face;
 }
 
-unsigned long glyph_index(cairo_scaled_font_t* font, char32_t c, bool symbol_cmap) {
+// False when the face cannot be had (cairo has failed).
+bool glyph_index(cairo_scaled_font_t* font, char32_t c, bool symbol_cmap, unsigned long* g) {
+  if (cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return false;
   FT_Face face = cairo_ft_scaled_font_lock_face(font);
-  if (face == nullptr) return 0;
-  unsigned long g = FT_Get_Char_Index(face, c);
-  if (g == 0 && symbol_cmap && c < 0x100) g = FT_Get_Char_Index(face, 0xF000 + c);
+  if (face == nullptr) return false;
+  *g = FT_Get_Char_Index(face, c);
+  if (*g == 0 && symbol_cmap && c < 0x100) *g = FT_Get_Char_Index(face, 0xF000 + c);
   cairo_ft_scaled_font_unlock_face(font);
-  return g;
+  return true;
 }
 
 }  // namespace
 
 void vector_release_fonts(VectorPage* page) {
-  for (auto& [key, face] : page->faces) cairo_font_face_destroy(face);
+  for (VectorFace& f : page->faces) cairo_font_face_destroy(f.face);
   page->faces.clear();
 }
 
-void vector_glyph(VectorPage* page, const VectorGlyph& g, double x, double y, char32_t c) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
+bool vector_glyph(VectorPage* page, const VectorGlyph& g, double x, double y, char32_t c) {
+  // A page that failed before loses everything after it, and says so when
+  // it is closed.
+  if (!std::isfinite(x) || !std::isfinite(y) || cairo_status(page->cr) != CAIRO_STATUS_SUCCESS)
+    return true;
   cairo_font_face_t* face = face_of(page, g);
-  if (face == nullptr) return;
+  if (face == nullptr) return false;
   vector_stroke(page);
   cairo_t* cr = page->cr;
   cairo_save(cr);
@@ -65,8 +78,11 @@ void vector_glyph(VectorPage* page, const VectorGlyph& g, double x, double y, ch
   cairo_font_options_destroy(options);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, -g.degrees * kPi / 180.0);
-  cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-  cairo_glyph_t glyph{glyph_index(font, c, g.symbol_cmap), 0.0, 0.0};
+  cairo_glyph_t glyph{0, 0.0, 0.0};
+  if (!glyph_index(cairo_get_scaled_font(cr), c, g.symbol_cmap, &glyph.index)) {
+    cairo_restore(cr);
+    return false;
+  }
   if (g.embolden) {
     // A face without a bold cut is thickened, as on the screen.
     cairo_glyph_path(cr, &glyph, 1);
@@ -77,4 +93,5 @@ void vector_glyph(VectorPage* page, const VectorGlyph& g, double x, double y, ch
     cairo_show_glyphs(cr, &glyph, 1);
   }
   cairo_restore(cr);
+  return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "common/convert.h"
 #include "platform/text/text_paint.h"
@@ -119,20 +120,29 @@ FaceFacts read_facts(FT_Face face, const std::string& path) {
   return f;
 }
 
+struct FaceFree {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+// Null when the file holds no scalable face; a failure for want of memory
+// throws, so that the font is not made of another face in its place.
 SharedFacePtr load_face(FT_Library lib, const std::string& path, int index) {
-  FT_Face face = nullptr;
-  if (!lib || FT_New_Face(lib, path.c_str(), index, &face) != 0) return nullptr;
-  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
-    FT_Done_Face(face);
-    return nullptr;
-  }
+  FT_Face loaded = nullptr;
+  if (!lib) return nullptr;
+  const FT_Error error = FT_New_Face(lib, path.c_str(), index, &loaded);
+  if (error == FT_Err_Out_Of_Memory) throw std::bad_alloc();
+  if (error != 0) return nullptr;
+  // Freed again when what follows runs out of memory.
+  std::unique_ptr<FT_FaceRec_, FaceFree> owner(loaded);
+  FT_Face face = loaded;
+  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) return nullptr;
   auto shared = std::make_shared<SharedFace>();
-  shared->face = face;
   if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 &&
       FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0)
     shared->symbol_cmap = true;
   shared->tables = read_tables(face);
   shared->facts = read_facts(face, path);
+  shared->face = owner.release();
   return shared;
 }
 
@@ -150,36 +160,39 @@ void drop_sizes(SharedFace& f) {
   f.sizes.clear();
 }
 
-// The sized instance of the rendition, made current on the face.
+struct SizeFree {
+  void operator()(FT_Size size) const { FT_Done_Size(size); }
+};
+
+// The sized instance of the rendition, made current on the face; null when
+// FreeType cannot make it (for want of memory).
 SharedFace::Sized* activate(SharedFace& f, const Rendition& r) {
   auto key = std::make_pair(r.x_ppem, r.y_ppem);
   auto it = f.sizes.find(key);
-  if (it == f.sizes.end()) {
-    if (f.sizes.size() >= kMaxSizes) drop_sizes(f);
-    FT_Size size = nullptr;
-    if (FT_New_Size(f.face, &size) != 0) return nullptr;
-    FT_Activate_Size(size);
-    if (FT_Set_Pixel_Sizes(f.face, static_cast<FT_UInt>(r.x_ppem), static_cast<FT_UInt>(r.y_ppem)) != 0) {
-      FT_Done_Size(size);
-      return nullptr;
-    }
-    SharedFace::Sized sized;
-    sized.size = size;
-    sized.advances.assign(static_cast<std::size_t>(std::max<FT_Long>(f.face->num_glyphs, 1)), -1);
-    it = f.sizes.emplace(key, std::move(sized)).first;
-    return &it->second;
-  }
-  FT_Activate_Size(it->second.size);
+  if (it != f.sizes.end()) return FT_Activate_Size(it->second.size) == 0 ? &it->second : nullptr;
+  if (f.sizes.size() >= kMaxSizes) drop_sizes(f);
+  FT_Size made = nullptr;
+  if (FT_New_Size(f.face, &made) != 0) return nullptr;
+  std::unique_ptr<FT_SizeRec_, SizeFree> size(made);
+  if (FT_Activate_Size(made) != 0 ||
+      FT_Set_Pixel_Sizes(f.face, static_cast<FT_UInt>(r.x_ppem), static_cast<FT_UInt>(r.y_ppem)) != 0)
+    return nullptr;
+  SharedFace::Sized sized;
+  sized.size = made;
+  sized.advances.assign(static_cast<std::size_t>(std::max<FT_Long>(f.face->num_glyphs, 1)), -1);
+  it = f.sizes.emplace(key, std::move(sized)).first;
+  size.release();
   return &it->second;
 }
 
+// The advance in whole pixels, or -1 when the glyph cannot be loaded (that
+// is not kept, so a later call tries again).
 int hinted_advance(SharedFace& f, SharedFace::Sized& sized, const Rendition& r, FT_UInt glyph) {
   const bool cached = glyph < sized.advances.size();
   int advance = cached ? sized.advances[glyph] : -1;
   if (advance < 0) {
-    advance = 0;
-    if (FT_Load_Glyph(f.face, glyph, kLoadFlags) == 0)
-      advance = static_cast<int>(std::max<FT_Pos>((f.face->glyph->advance.x + 63) >> 6, 0));
+    if (FT_Load_Glyph(f.face, glyph, kLoadFlags) != 0) return -1;
+    advance = static_cast<int>(std::max<FT_Pos>((f.face->glyph->advance.x + 63) >> 6, 0));
     if (cached) sized.advances[glyph] = advance;
   }
   return advance + (r.embolden ? 1 : 0);
@@ -224,11 +237,12 @@ GlyphImage copy_bitmap(const FT_GlyphSlot slot) {
   return image;
 }
 
-GlyphImage rasterise(SharedFace& f, const Rendition& r, int escapement, FT_UInt glyph) {
-  if (FT_Load_Glyph(f.face, glyph, kLoadFlags) != 0) return {};
+// False when FreeType cannot load or render the glyph.
+bool rasterise(SharedFace& f, const Rendition& r, int escapement, FT_UInt glyph, GlyphImage* out) {
+  if (FT_Load_Glyph(f.face, glyph, kLoadFlags) != 0) return false;
   FT_GlyphSlot slot = f.face->glyph;
-  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-  if (r.embolden) FT_Outline_EmboldenXY(&slot->outline, kEmboldenStrength, 0);
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return true;  // nothing to draw
+  if (r.embolden && FT_Outline_EmboldenXY(&slot->outline, kEmboldenStrength, 0) != 0) return false;
   if (r.oblique) {
     FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
     FT_Outline_Transform(&slot->outline, &shear);
@@ -237,22 +251,33 @@ GlyphImage rasterise(SharedFace& f, const Rendition& r, int escapement, FT_UInt 
     FT_Matrix turn = rotation(escapement);
     FT_Outline_Transform(&slot->outline, &turn);
   }
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
-  return copy_bitmap(slot);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+  *out = copy_bitmap(slot);
+  return true;
 }
 
+// The glyph's image; null when it cannot be rendered (nothing is kept, so a
+// later call tries again).
 GlyphImagePtr cached_image(SharedFace& f, const Rendition& r, int escapement, FT_UInt glyph) {
   std::uint64_t key = glyph_key(r, escapement, glyph);
   auto it = f.glyphs.find(key);
   if (it != f.glyphs.end()) return it->second;
-  auto image = std::make_shared<const GlyphImage>(rasterise(f, r, escapement, glyph));
+  GlyphImage rendered;
+  if (!rasterise(f, r, escapement, glyph, &rendered)) return nullptr;
+  auto image = std::make_shared<const GlyphImage>(std::move(rendered));
   if (f.glyph_bytes + image->coverage.size() > kMaxGlyphBytes) {
     f.glyphs.clear();
     f.glyph_bytes = 0;
   }
-  f.glyph_bytes += image->coverage.size();
   f.glyphs.emplace(key, image);
+  f.glyph_bytes += image->coverage.size();
   return image;
+}
+
+// What a glyph that cannot be rendered shows: nothing.
+GlyphImagePtr no_image() {
+  static const GlyphImage empty;
+  return GlyphImagePtr(GlyphImagePtr(), &empty);
 }
 
 }  // namespace
@@ -263,31 +288,47 @@ SharedFacePtr open_face(const std::string& path, int index) {
   auto key = std::make_pair(path, index);
   auto it = lib.faces.find(key);
   if (it != lib.faces.end()) return it->second;
+  // A face that cannot be loaded now (for want of memory, say) is not kept:
+  // the next font made from the file tries again.
   SharedFacePtr face = load_face(lib.library, path, index);
-  lib.faces.emplace(std::move(key), face);
+  if (face) lib.faces.emplace(std::move(key), face);
   return face;
 }
 
-void measure_run(SharedFace& f, const Rendition& r, const char32_t* chars, std::size_t count,
+bool measure_run(SharedFace& f, const Rendition& r, const char32_t* chars, std::size_t count,
                  int* advances) {
   std::lock_guard<std::mutex> guard(f.lock);
   SharedFace::Sized* sized = activate(f, r);
-  for (std::size_t i = 0; i < count; ++i)
+  bool all = sized != nullptr;
+  for (std::size_t i = 0; i < count; ++i) {
     advances[i] = sized ? hinted_advance(f, *sized, r, glyph_index(f, chars[i])) : 0;
+    if (advances[i] < 0) {
+      advances[i] = 0;
+      all = false;
+    }
+  }
+  return all;
 }
 
-void render_run(SharedFace& f, const Rendition& r, int escapement, const char32_t* chars,
+bool render_run(SharedFace& f, const Rendition& r, int escapement, const char32_t* chars,
                 std::size_t count, std::vector<RunGlyph>& out) {
   out.clear();
   std::lock_guard<std::mutex> guard(f.lock);
   SharedFace::Sized* sized = activate(f, r);
-  if (!sized) return;
+  if (!sized) return false;
   out.reserve(count);
+  bool all = true;
   for (std::size_t i = 0; i < count; ++i) {
     FT_UInt glyph = glyph_index(f, chars[i]);
     int advance = hinted_advance(f, *sized, r, glyph);
-    out.push_back({cached_image(f, r, escapement, glyph), advance});
+    GlyphImagePtr image = advance < 0 ? nullptr : cached_image(f, r, escapement, glyph);
+    if (!image) {
+      all = false;
+      image = no_image();
+    }
+    out.push_back({std::move(image), std::max(advance, 0)});
   }
+  return all;
 }
 
 }  // namespace velmor::win::text

@@ -78,7 +78,7 @@ struct SharedFace {
 using SharedFacePtr = std::shared_ptr<SharedFace>;
 
 // The face of a file, opened on first use; null when FreeType cannot load it
-// as a scalable font.
+// as a scalable font. Throws std::bad_alloc when memory runs out.
 SharedFacePtr open_face(const std::string& path, int index);
 
 // One glyph of a text run: its image and its advance in whole pixels.
@@ -88,13 +88,15 @@ struct RunGlyph {
 };
 
 // Advances of the characters in whole pixels; missing characters measure as
-// the face's missing glyph.
-void measure_run(SharedFace& face, const Rendition& r, const char32_t* chars, std::size_t count,
+// the face's missing glyph. False when FreeType failed for a character (it
+// then measures 0).
+bool measure_run(SharedFace& face, const Rendition& r, const char32_t* chars, std::size_t count,
                  int* advances);
 
 // Advances and images of the characters, drawn at `escapement` tenths of a
-// degree counter-clockwise.
-void render_run(SharedFace& face, const Rendition& r, int escapement, const char32_t* chars,
+// degree counter-clockwise. False when FreeType failed for a character,
+// which then shows nothing.
+bool render_run(SharedFace& face, const Rendition& r, int escapement, const char32_t* chars,
                 std::size_t count, std::vector<RunGlyph>& out);
 
 }  // namespace velmor::win::text

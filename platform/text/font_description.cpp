@@ -13,7 +13,7 @@ namespace velmor::win::text {
 bool describe_font(HFONT font, FontDescription* out) {
   const detail::FontObject* f = font_object(font);
   if (f == nullptr || f->face == nullptr || out == nullptr) return false;
-  out->path = f->face->facts.path;
+  out->path = f->face->facts.path.c_str();
   {
     std::lock_guard<std::mutex> lock(f->face->lock);
     out->index =

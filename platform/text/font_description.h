@@ -4,14 +4,12 @@
 // lacks them, the angle and the character cell's ascent.
 #pragma once
 
-#include <string>
-
 #include "platform/win.h"
 
 namespace velmor::win::text {
 
 struct FontDescription {
-  std::string path;
+  const char* path = nullptr;  // the face's file, as long as the font lives
   int index = 0;
   int x_ppem = 0;
   int y_ppem = 0;
@@ -23,7 +21,7 @@ struct FontDescription {
   bool symbol_cmap = false;  // characters lie at U+F000 + byte
 };
 
-// False for a handle that is not a live font.
+// False for a handle that is not a live font. Allocates nothing.
 bool describe_font(HFONT font, FontDescription* out);
 
 }  // namespace velmor::win::text

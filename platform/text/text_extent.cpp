@@ -1,6 +1,6 @@
 // GetTextExtentPoint32A/W: the width of a string as the sum of its
 // characters' whole-pixel advances, and the cell height, whatever the
-// font's escapement.
+// font's escapement; FALSE when a character cannot be measured.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -9,6 +9,7 @@
 #include "platform/detail/fail_safe.h"
 #include "platform/text/codepage.h"
 #include "platform/text/font_object.h"
+#include "platform/text/text_scratch.h"
 
 namespace velmor::win {
 using detail::fail_safe;
@@ -23,11 +24,15 @@ BOOL text_extent(HDC dc, const void* text, int count, SIZE* size, Decode decode)
     const detail::FontObject* font = text::font_of(*context);
     if (!font) return FALSE;
 
-    thread_local std::vector<char32_t> chars;
-    thread_local std::vector<int> advances;
+    text::TextScratch own;
+    text::TextScratch* scratch = text::thread_text_scratch();
+    if (scratch == nullptr) scratch = &own;
+    std::vector<char32_t>& chars = scratch->chars;
+    std::vector<int>& advances = scratch->advances;
     decode(*font, chars);
     advances.resize(chars.size());
-    text::measure_run(*font->face, font->rendition, chars.data(), chars.size(), advances.data());
+    if (!text::measure_run(*font->face, font->rendition, chars.data(), chars.size(), advances.data()))
+      return FALSE;
     std::int64_t width = 0;
     for (int a : advances) width += a;
     size->cx = static_cast<LONG>(std::min<std::int64_t>(width, std::numeric_limits<LONG>::max()));

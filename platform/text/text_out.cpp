@@ -2,7 +2,7 @@
 // top left corner of the first character cell (turned with the font's
 // escapement about that point), in the context's text colour. An opaque
 // background mode first fills the text's cells in white, the background
-// colour of every context.
+// colour of every context. FALSE when a character cannot be rendered.
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/font_object.h"
 #include "platform/text/text_paint.h"
+#include "platform/text/text_scratch.h"
 
 namespace velmor::win {
 using detail::fail_safe;
@@ -25,11 +26,12 @@ std::int64_t run_width(const std::vector<text::RunGlyph>& run) {
   return width;
 }
 
-void draw_run(detail::DcObject& dc, const detail::FontObject& font, int x, int y,
-              const std::vector<char32_t>& chars) {
+// False when a character could not be rendered (the others are drawn).
+bool draw_run(detail::DcObject& dc, const detail::FontObject& font, int x, int y,
+              const std::vector<char32_t>& chars, std::vector<text::RunGlyph>& run) {
   detail::Surface& surface = *dc.surface;
-  thread_local std::vector<text::RunGlyph> run;
-  text::render_run(*font.face, font.rendition, font.escapement, chars.data(), chars.size(), run);
+  const bool rendered =
+      text::render_run(*font.face, font.rendition, font.escapement, chars.data(), chars.size(), run);
 
   const text::Direction d = text::direction_of(font.escapement);
   text::PaintedArea painted;
@@ -49,6 +51,7 @@ void draw_run(detail::DcObject& dc, const detail::FontObject& font, int x, int y
   run.clear();  // lets go of the images before the next call
   surface.touch(painted.left, painted.top, painted.right, painted.bottom);
   detail::present(surface);
+  return rendered;
 }
 
 template <typename Decode>
@@ -59,10 +62,11 @@ BOOL text_out(HDC dc, int x, int y, const void* text, int count, Decode decode) 
     const detail::FontObject* font = text::font_of(*context);
     if (!font) return FALSE;
     if (count == 0) return TRUE;
-    thread_local std::vector<char32_t> chars;
-    decode(*font, chars);
-    draw_run(*context, *font, x, y, chars);
-    return TRUE;
+    text::TextScratch own;
+    text::TextScratch* scratch = text::thread_text_scratch();
+    if (scratch == nullptr) scratch = &own;
+    decode(*font, scratch->chars);
+    return draw_run(*context, *font, x, y, scratch->chars, scratch->run) ? TRUE : FALSE;
   });
 }
 

@@ -151,9 +151,11 @@ BOOL DestroyWindow(HWND hwnd) {
 }
 
 BOOL IsWindow(HWND hwnd) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  return find_window_locked(st, hwnd) ? TRUE : FALSE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    return find_window_locked(st, hwnd) ? TRUE : FALSE;
+  });
 }
 
 }  // namespace velmor::win

@@ -76,13 +76,15 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  if (!rect) return FALSE;
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  WindowPtr w = find_window_locked(st, hwnd);
-  if (!w) return FALSE;
-  *rect = RECT{0, 0, w->client_w, w->client_h};
-  return TRUE;
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    if (!rect) return FALSE;
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    WindowPtr w = find_window_locked(st, hwnd);
+    if (!w) return FALSE;
+    *rect = RECT{0, 0, w->client_w, w->client_h};
+    return TRUE;
+  });
 }
 
 int GetSystemMetrics(int index) {
@@ -106,15 +108,17 @@ int GetSystemMetrics(int index) {
 
 // ------------------------------------------------------------ system menu
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
-  LayerState& st = layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  WindowPtr w = find_window_locked(st, hwnd);
-  if (!w) return nullptr;
-  if (revert) {  // back to the default menu; no handle is returned
-    w->close_state = MF_ENABLED;
-    return nullptr;
-  }
-  return w->system_menu;
+  return fail_safe<HMENU>(nullptr, [&]() -> HMENU {
+    LayerState& st = layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    WindowPtr w = find_window_locked(st, hwnd);
+    if (!w) return nullptr;
+    if (revert) {  // back to the default menu; no handle is returned
+      w->close_state = MF_ENABLED;
+      return nullptr;
+    }
+    return w->system_menu;
+  });
 }
 
 // Returns the previous state of the item, or -1 when the menu or item does

@@ -1,5 +1,6 @@
 // The window part's side of drawing: a window's client surface, pushing what
 // was drawn on it to the screen, and the desktop facts.
+#include "platform/detail/fail_safe.h"
 #include "platform/window/layer.h"
 
 namespace velmor::win::detail {
@@ -70,10 +71,12 @@ int desktop_bits() {
 namespace velmor::win {
 
 BOOL GdiFlush() {
-  detail::LayerState& st = detail::layer();
-  std::lock_guard<std::mutex> guard(st.lock);
-  detail::flush_batch_locked(st);
-  return TRUE;
+  return detail::fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    detail::LayerState& st = detail::layer();
+    std::lock_guard<std::mutex> guard(st.lock);
+    detail::flush_batch_locked(st);
+    return TRUE;
+  });
 }
 
 DWORD GdiSetBatchLimit(DWORD limit) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -156,8 +157,10 @@ Sweep sweep(const std::string& settings, const Reference& reference, long stride
 long stride_of(long plain, long sanitized) {
   if (const char* v = std::getenv("VELMOR_FAULT_STRIDE")) return std::max(1L, std::atol(v));
 #if defined(__SANITIZE_ADDRESS__)
+  static_cast<void>(plain);
   return sanitized;
 #else
+  static_cast<void>(sanitized);
   return plain;
 #endif
 }
@@ -211,7 +214,9 @@ std::string file_settings(const std::string& dir) {
 
 std::string target_of(const std::string& dir, int k) { return dir + "/plot." + kFileFormats[k]; }
 
-// The file's bytes; the creation date of a PostScript or PDF file blanked.
+// The file's bytes with what differs from run to run blanked: the creation
+// date of a PostScript or PDF file, and the numbers in the ids of an SVG
+// file's surfaces, which count every surface the process has made.
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;
@@ -220,6 +225,11 @@ std::string contents(const std::string& path) {
   for (std::size_t at = text.find("CreationDate"); at != std::string::npos;
        at = text.find("CreationDate", at + 1)) {
     for (std::size_t i = at + 12; i < text.size() && text[i] != '\n' && text[i] != ')'; ++i)
+      text[i] = '#';
+  }
+  for (std::size_t at = text.find("\"surface"); at != std::string::npos;
+       at = text.find("\"surface", at + 1)) {
+    for (std::size_t i = at + 8; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
       text[i] = '#';
   }
   return text;
@@ -256,7 +266,8 @@ struct FileReference {
 
 // Empty when every file of the run behaved: a plot without a further warning
 // wrote its complete file; one whose file could not be made said 53 at
-// velfin and left the old file; nothing else is left in the directory.
+// velfin and left the old file, as did a plot that a fatal failure ended or
+// never began; nothing else is left in the directory.
 std::string judge_files(const PlotRun& run, const std::string& dir, const FileReference& reference) {
   if (!WIFEXITED(run.status)) return "ended by a signal";
   if (WEXITSTATUS(run.status) != 0 && !fatal_message(run.out))
@@ -267,9 +278,11 @@ std::string judge_files(const PlotRun& run, const std::string& dir, const FileRe
     const std::string part = plot_part(run.out, k + 1);
     const std::string file = contents(target_of(dir, k));
     if (part.find("Warning  36") != std::string::npos) return format + ": a file error for want of memory";
-    if (part.find("Not enough memory in velfin") != std::string::npos && file != kOldFile)
+    const bool failed = part.find("Not enough memory in velfin") != std::string::npos;
+    // A plot the process did not finish, or did not reach, leaves the old file.
+    if ((failed || fatal_message(part) || part.empty()) && file != kOldFile)
       return format + ": the old file replaced after a failure";
-    if (part.empty() || counted_warnings(part) > reference.warnings[k]) continue;
+    if (fatal_message(part) || part.empty() || counted_warnings(part) > reference.warnings[k]) continue;
     if (file != reference.file[k]) return format + ": file incomplete without a warning";
   }
   return "";
