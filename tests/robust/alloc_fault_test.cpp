@@ -303,7 +303,7 @@ TEST(AllocationFaultTest, EveryPlotFileIsCompleteOrWarnedAndLeavesTheOldFile) {
   ASSERT_GT(reference.allocations, 1000) << clean.out;
   std::system(("rm -rf '" + clean_dir + "'").c_str());
 
-  const long stride = stride_of(37, 173);
+  const long stride = stride_of(37, 31);
   const Sweep result = sweep_cases(reference.allocations, stride, [&](long n) {
     Case c;
     const std::string dir = file_directory();
