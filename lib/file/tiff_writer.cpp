@@ -1,4 +1,5 @@
 // TIFF files through libtiff: 8-bit RGB in LZW-compressed strips.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <tiffio.h>
 
@@ -44,22 +45,27 @@ bool write_tiff_file(std::FILE* file, const RasterImage& image) {
                               size_of, no_map, no_unmap);
   if (tiff == nullptr) return false;
   const auto width = static_cast<std::uint32_t>(image.width);
-  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
-  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.height));
-  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
-  bool ok = true;
+  // A field that cannot be set (for want of memory) leaves the file
+  // unusable: nothing more is written to it.
+  bool ok = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.height)) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW) == 1 &&
+            TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0)) == 1;
   for (int y = 0; ok && y < image.height; ++y) {
     auto* row =
         const_cast<std::uint8_t*>(image.rgb.data() + static_cast<std::size_t>(y) * width * 3);
     ok = TIFFWriteScanline(tiff, row, static_cast<std::uint32_t>(y), 0) == 1;
   }
-  ok = TIFFFlush(tiff) == 1 && ok;
+  ok = ok && TIFFFlush(tiff) == 1;
+  // After a failure libtiff's tables may be broken (a codec whose tags could
+  // not be merged in): the file, which is dropped anyway, is closed without
+  // the flush that would use them.
+  if (!ok) TIFFSetMode(tiff, O_RDONLY);
   TIFFClose(tiff);
   return ok;
 }
