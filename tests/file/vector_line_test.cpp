@@ -64,7 +64,7 @@ std::vector<std::vector<Point>> draw_lines(const std::string& file,
   vector_colour(page, 0, 0, 0);
   for (const auto& line : lines)
     for (std::size_t i = 0; i < line.size(); ++i) vector_pen(page, line[i].x, line[i].y, i ? 2 : 3);
-  EXPECT_TRUE(vector_close(page));
+  EXPECT_EQ(vector_close(page), FileOutcome::Complete);
   std::fclose(out);
   return subpaths_of(slurp(file));
 }
