@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include "common/convert.h"
 #include "lib/axes/axis_system.h"
@@ -49,6 +51,15 @@ void draw_markers(VelState* s, const double* x, const double* y, int n) {
     if (std::isnan(px) || std::isnan(py)) continue;
     dsymbl(s, a.curve_marker, jqqrnd(px), jqqrnd(py));
   }
+}
+
+// Room for the directions of the curve's segments when more than one of its
+// passes works them out; null when one pass does or the room cannot be had
+// (then every pass works them out itself).
+std::unique_ptr<SegmentDirection[]> direction_room(const VelState* s, int passes, int n) {
+  const int walking = s->draw.pattern_len > 1 ? passes : passes - 1;
+  if (walking < 2) return nullptr;
+  return std::unique_ptr<SegmentDirection[]>(new (std::nothrow) SegmentDirection[n]);
 }
 
 // The next legend line; held at the largest number instead of overflowing.
@@ -97,11 +108,20 @@ void curve(const double* xray, const double* yray, int n) {
   if (a.curve_line_on != 0) {
     const double scale = s->core.scale_factor;
     const int passes = std::max(1, jqqrnd(a.curve_thick * scale));
+    DirectionMemo memo{};
+    const std::unique_ptr<SegmentDirection[]> room = direction_room(s, passes, n);
+    if (room) memo = DirectionMemo{room.get(), n, 0, 0};
     for (int j = 1; j <= passes; ++j) {
       s->draw.line_offset = jqqoff(j) / scale;
       inityp(s);
+      memo.next = 0;
+      // A solid pass without an offset takes the fast path, which needs
+      // no directions.
+      const bool walks = s->draw.line_offset != 0.0 || s->draw.pattern_len > 1;
+      s->draw.directions = room && walks ? &memo : nullptr;
       draw_pass(s, xray, yray, n, j == 1);
     }
+    s->draw.directions = nullptr;
     s->draw.line_offset = 0.0;
   } else {
     chkscl(s, xray, yray, n);

@@ -8,6 +8,24 @@ inline constexpr int kPointBufferSize = 100;
 inline constexpr int kPatternMax = 10;
 inline constexpr int kColourTableSize = 256;
 
+// The direction of one segment of a line, worked out from its parts along x
+// and (upwards) y.
+struct SegmentDirection {
+  double dx, dyu;  // the parts it was worked out from
+  double sn, cs;   // sine and cosine of its angle
+};
+
+// The directions of the segments of a line drawn in several passes: every
+// pass walks the same segments, so the first pass that needs their
+// directions keeps them for the later ones, which then skip the angle and
+// its sine and cosine.
+struct DirectionMemo {
+  SegmentDirection* entries;
+  std::int64_t size;
+  std::int64_t next;    // the segment the pass is at
+  std::int64_t filled;  // entries worked out so far
+};
+
 struct DrawState {
   // plot coordinates and point buffer
   std::int32_t plot_shift_x;
@@ -27,6 +45,8 @@ struct DrawState {
   // device pixels (tests and tools); null by default.
   void (*pen_observer)(void* context, int x, int y, int pen);
   void* pen_observer_context;
+  // Directions kept for the passes of a curve; null when none are kept.
+  DirectionMemo* directions;
 
   // clipping window (shifted plot units, inclusive edges)
   std::int32_t clip_xmin;

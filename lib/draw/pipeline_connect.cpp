@@ -1,7 +1,9 @@
 // Continuing a line: the solid fast path, the perpendicular line offset and
 // the walk of the dash pattern along each segment.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -143,6 +145,31 @@ void break_line(VelState* s, double x, double y) {
   }
 }
 
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Sine and cosine of the segment's angle; a memo of the passes of a line
+// gives them when it holds them for these very parts, and keeps them else.
+void segment_direction(DrawState& d, double dx, double dyu, double* sn, double* cs) {
+  DirectionMemo* memo = d.directions;
+  SegmentDirection* kept = nullptr;
+  if (memo != nullptr && memo->next < memo->size) {
+    kept = &memo->entries[memo->next++];
+    if (memo->next <= memo->filled && same_bits(kept->dx, dx) && same_bits(kept->dyu, dyu)) {
+      *sn = kept->sn;
+      *cs = kept->cs;
+      return;
+    }
+  }
+  const double a = qqatan(dyu, dx);
+  *sn = std::sin(a);
+  *cs = std::cos(a);
+  if (kept == nullptr) return;
+  *kept = SegmentDirection{dx, dyu, *sn, *cs};
+  memo->filled = std::max(memo->filled, memo->next);
+}
+
 }  // namespace
 
 double qqatan(double y, double x) {
@@ -177,9 +204,8 @@ void connqq(VelState* s, double x, double y) {
     break_line(s, ex, ey);
     return;
   }
-  const double a = qqatan(dyu, dx);
-  const double sn = std::sin(a);
-  const double cs = std::cos(a);
+  double sn = 0.0, cs = 0.0;
+  segment_direction(d, dx, dyu, &sn, &cs);
   double len = d.pen_y != ey ? std::fabs(dyu / sn) : std::fabs(dx);
 
   Vec end{ex, ey};

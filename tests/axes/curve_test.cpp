@@ -8,6 +8,7 @@
 
 #include "axis_plot_fixture.h"
 #include "lib/axes/axis_system.h"
+#include "lib/draw/linestyle.h"
 
 namespace {
 
@@ -163,4 +164,56 @@ TEST_F(CurvePlot, ThickCurveIsDrawnInOffsetPasses) {
     EXPECT_EQ(pens[2 * j + 1].y, offset_y) << j;
   }
   EXPECT_EQ(s->draw.line_offset, 0.0);
+}
+
+// A curve of several passes keeps the directions of its segments for its
+// later passes; the pen commands are those of passes that each work them
+// out, as connqq does for any line: solid and dashed, a dense curve whose
+// points are about a pixel apart and that leaves the axis window.
+TEST_F(CurvePlot, PassesThatShareTheirDirectionsDrawWhatSeparatePassesDraw) {
+  struct Case {
+    int thick;
+    std::vector<int> pattern;
+  };
+  const Case cases[] = {{5, {1}}, {3, {10, 10}}, {4, {30, 15, 10, 15}}};
+  std::vector<double> x, y;
+  for (int i = 0; i < 3000; ++i) {
+    x.push_back(5.0 + 5.3 * std::sin(0.011 * i + 0.3));
+    y.push_back(1.05 * std::sin(0.017 * i));
+  }
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(open_axis_system());
+    qqlpat(s, c.pattern.data(), static_cast<int>(c.pattern.size()));
+    s->axes.curve_thick = c.thick;
+    const int before = s->draw.vector_count;
+    curve(x.data(), y.data(), static_cast<int>(x.size()));
+    const auto shared = pens;
+    const int shared_vectors = s->draw.vector_count;
+    pens.clear();
+    sclpax(s, 0);
+    for (int j = 1; j <= c.thick; ++j) {
+      s->draw.line_offset = jqqoff(j);
+      inityp(s);
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        double ux = 0.0, uy = 0.0;
+        qqrel2(s, x[i], y[i], &ux, &uy);
+        if (i == 0) {
+          strtqq(s, ux, uy);
+        } else {
+          connqq(s, ux, uy);
+        }
+      }
+    }
+    s->draw.line_offset = 0.0;
+    qqstrk(s);
+    sclpax(s, 1);
+    EXPECT_EQ(s->draw.vector_count - shared_vectors, shared_vectors - before) << c.thick;
+    ASSERT_EQ(pens.size(), shared.size()) << c.thick << " passes";
+    for (std::size_t i = 0; i < pens.size(); ++i) {
+      ASSERT_TRUE(pens[i].x == shared[i].x && pens[i].y == shared[i].y && pens[i].pen == shared[i].pen)
+          << c.thick << " passes, command " << i;
+    }
+    velfin();
+    win::desktop::reset_for_tests();
+  }
 }
