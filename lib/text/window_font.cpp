@@ -12,6 +12,7 @@
 #include "lib/core/textutil.h"
 #include "lib/text/text.h"
 #include "lib/text/vector_font.h"
+#include "lib/text/width_cache.h"
 #include "lib/text/window_font.h"
 #include "lib/window/window_internal.h"
 #include "velmor.h"
@@ -125,7 +126,13 @@ void qqwfnt(VelState* s, const char* name, std::int32_t pixels, std::int32_t ang
   d->win_font_leading =
       win::GetTextMetricsA(d->dc, &tm) ? tm.tmInternalLeading + tm.tmExternalLeading : 0;
   // Texts laid out with missing widths come out wrong: the warning says so.
-  if (!measure_widths(d->dc, widths, coding)) qqwlost(s);
+  if (!cached_widths(lf, coding, widths)) {
+    if (measure_widths(d->dc, widths, coding)) {
+      keep_widths(lf, coding, widths);
+    } else {
+      qqwlost(s);
+    }
+  }
   *error = 0;
 }
 

@@ -88,6 +88,31 @@ TEST_F(TextWindowTest, WidthTableIsMeasuredOncePerFontUnderItsCoding) {
   EXPECT_NE(10 * size.cx, blank);
 }
 
+// The tables come from the process's store once a font has been made: each
+// must be the table of the font made now, whichever fonts came between.
+TEST_F(TextWindowTest, WidthTablesOfFontsMadeAgainAreThoseOfTheFontMadeNow) {
+  const struct {
+    const char* name;
+    int height;
+    const char* coding;
+  } fonts[] = {{"Arial", 36, "stan"}, {"Times", 36, "stan"}, {"Arial", 80, "stan"},
+               {"Arial", 36, "iso2"}, {"Arial Bold", 36, "stan"}};
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& f : fonts) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.height) + " " + f.coding);
+      chacod(f.coding);
+      height(f.height);
+      ASSERT_NO_FATAL_FAILURE(use_font(f.name));
+      for (int c = 32; c < 32 + kWinCharWidths; ++c) {
+        const char byte = static_cast<char>(qqgiso(c, s->text.chacod, 1) & 0xFF);
+        win::SIZE size{};
+        ASSERT_TRUE(win::GetTextExtentPoint32A(d()->dc, &byte, 1, &size));
+        ASSERT_EQ(s->text.win_char_width[c - 32], 10 * size.cx) << "code " << c;
+      }
+    }
+  }
+}
+
 TEST_F(TextWindowTest, ByteE1IsABlankUnderStanAndALetterUnderIso2) {
   ASSERT_NO_FATAL_FAILURE(use_font("Arial"));
   messag("\xE1", kX, kY);
