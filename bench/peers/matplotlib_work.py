@@ -3,8 +3,8 @@
     python3 matplotlib_work.py WORK REPEATS DIR
 
 prints "RESULT <milliseconds per repetition>". "curve" draws a figure of the
-million-point curve on its canvas (the draw only; the figure is made
-first); the files are written by savefig; each plot makes its figure and
+million-point curve on its canvas and "loglog" a log-log axis system of
+ten decades a side (the draw only; the figure is made first); the files are written by savefig; each plot makes its figure and
 closes it again, as a script making many plots does.
 """
 import math
@@ -69,6 +69,22 @@ def curve_in_memory(repeats, curve):
     return total
 
 
+def loglog_in_memory(repeats):
+    fig = plt.figure(figsize=(8, 6), dpi=100)
+    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    ax.set_xscale("log")
+    ax.set_yscale("log")
+    ax.set_xlim(1e-5, 1e5)
+    ax.set_ylim(1e-5, 1e5)
+    total = 0.0
+    for _ in range(repeats):
+        start = time.perf_counter()
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+    plt.close(fig)
+    return total
+
+
 def main(argv):
     if len(argv) != 4:
         print("usage: matplotlib_work.py WORK REPEATS DIR", file=sys.stderr)
@@ -88,6 +104,8 @@ def main(argv):
         for i in range(repeats):
             test_plot(f"{folder}/plot-{i}.{extension}")
         seconds = time.perf_counter() - start
+    elif work == "loglog":
+        seconds = loglog_in_memory(repeats)
     else:
         return 2
     print(f"RESULT {1000.0 * seconds / repeats:.4f}", flush=True)

@@ -4,8 +4,9 @@
 // velmor_work: "curve" with the memory driver into an 800 x 600 RGB buffer
 // (the line call only), "curve-pdf" and "plot-pdf" with pdfcairo,
 // "plot-png" and "process-png" with pngcairo, each plot from plinit to the
-// file written by plend, and "curve-xwin" with the xwin driver in a window
-// on the X server of DISPLAY, until the server has shown the curve.
+// file written by plend, "curve-xwin" with the xwin driver in a window
+// on the X server of DISPLAY, until the server has shown the curve, and
+// "loglog" with the memory driver.
 #include <plplot/plplot.h>
 
 #include <string>
@@ -106,6 +107,26 @@ double curve_in_memory(int repeats) {
   return total;
 }
 
+// A log-log axis system of ten decades a side with the memory driver: the
+// box call, which draws the axes, ticks and labels.
+double loglog_in_memory(int repeats) {
+  std::vector<unsigned char> rgb(800 * 600 * 3, 255);
+  plsdev("mem");
+  plsmem(800, 600, rgb.data());
+  plinit();
+  pladv(0);
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      plvpor(0.101, 0.768, 0.142, 0.809);
+      plwind(-5.0, 5.0, -5.0, 5.0);
+      plbox("bclnst", 0.0, 0, "bclnstv", 0.0, 0);
+    });
+  }
+  plend();
+  return total;
+}
+
 }  // namespace
 
 // The curve through the xwin driver, then the probe's marker box at the
@@ -175,6 +196,8 @@ int main(int argc, char** argv) {
       for (int i = 0; i < a.repeats; ++i)
         test_plot(pdf ? "pdfcairo" : "pngcairo", a.file(i, pdf ? "pdf" : "png"));
     });
+  } else if (a.work == "loglog") {
+    seconds = loglog_in_memory(a.repeats);
   } else {
     return 2;
   }

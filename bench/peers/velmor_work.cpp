@@ -10,6 +10,8 @@
 //   plot-png     the test plot into a PNG file, velini to the file on disk
 //   plot-pdf     the same into a PDF file
 //   process-png  one test plot into a PNG file (the caller times the process)
+//   loglog       a log-log axis system of ten decades a side into the
+//                800 x 600 window off-screen (graf and endgrf only)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +108,26 @@ double curve_in_real_window(int repeats) {
   return total;
 }
 
+double loglog_in_window(int repeats) {
+  setenv("VELMOR_DISPLAY", "headless", 1);
+  metafl("xwin");
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  x11mod("store");
+  velini();
+  axspos(300, 1800);
+  scltyp("log", "xy");
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      graf(1e-5, 1e5, 1e-5, 1.0, 1e-5, 1e5, 1e-5, 1.0);
+      endgrf();
+    });
+  }
+  velfin();
+  return total;
+}
+
 void curve_into_pdf(const std::string& file) {
   const peer_work::Curve& c = peer_work::lissajous();
   open_file_page("pdf", file);
@@ -137,6 +159,8 @@ int main(int argc, char** argv) {
     seconds = peer_work::seconds_of([&] {
       for (int i = 0; i < a.repeats; ++i) test_plot_into(device, a.file(i, device));
     });
+  } else if (a.work == "loglog") {
+    seconds = loglog_in_window(a.repeats);
   } else {
     return 2;
   }

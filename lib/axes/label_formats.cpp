@@ -3,6 +3,7 @@
 #include "lib/axes/label_formats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -106,14 +107,29 @@ void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
     return;
   }
   char text[64];
-  std::snprintf(text, sizeof text, "%.*e", std::max(plan.decimals, 0), value);
-  char* e = std::strchr(text, 'e');
-  if (e == nullptr) return;
-  *e = '\0';
-  const long exponent = std::strtol(e + 1, nullptr, 10);
+  long exponent = 0;
+  if (plan.decimals <= 0) {
+    // A whole mantissa, as every decade has: no need for the C library's
+    // conversion, which costs more than drawing the label.
+    int e = exponent_of(value);
+    double m = std::nearbyint(value / std::pow(10.0, e));
+    if (std::fabs(m) >= 10.0) {
+      m /= 10.0;
+      ++e;
+    }
+    *std::to_chars(text, text + sizeof text - 1, static_cast<long>(m)).ptr = '\0';
+    exponent = e;
+  } else {
+    std::snprintf(text, sizeof text, "%.*e", plan.decimals, value);
+    char* e = std::strchr(text, 'e');
+    if (e == nullptr) return;
+    *e = '\0';
+    exponent = std::strtol(e + 1, nullptr, 10);
+  }
   const bool bare = plan.log && std::strcmp(text, "1") == 0;
   qqcopy(label->head, bare ? "" : text, kLabelTextMax);
-  std::snprintf(label->exponent, sizeof label->exponent, "%ld", exponent);
+  char* end = label->exponent + sizeof label->exponent - 1;
+  *std::to_chars(label->exponent, end, exponent).ptr = '\0';
   label->power = true;
 }
 

@@ -41,7 +41,7 @@ LabelPlan plan_labels(const VelState* s, int axis, const LabelRun& run);
 struct AxisLabel {
   char head[kLabelTextMax + 1];
   bool power;
-  char exponent[8];
+  char exponent[16];
 };
 
 void glabxy(const VelState* s, const LabelPlan& plan, double value, int index, int axis,
