@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "file/file_fixture.h"
+#include "file/axis_kinds.h"
 #include "file/plot_kinds.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
@@ -35,13 +36,13 @@ Picture window_picture() {
 
 // The page of the everyday plot kinds in the off-screen window, in the
 // given store mode.
-Picture plot_kinds_in_window(const char* store) {
+Picture plot_kinds_in_window(const char* store, void (*draw)() = draw_plot_kinds) {
   test_plot_settings("xwin");
   x11mod(store);
   velini();
   VelState* s = qqgglb();
   s->core.finish_mode = 3;
-  draw_plot_kinds();
+  draw();
   qqstrk(s);
   qqwdrw(s, 0, 0, kPenFlush);
   Picture p = window_pixels(s, 799, 599);
@@ -97,6 +98,26 @@ TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(drawn, 40000);  // the solid area alone is more
+  }
+}
+
+TEST_F(FileTest, PngOfTheAxisKindsIsTheWindowInEitherStoreMode) {
+  plot_into("png", path("axes.png"), draw_axis_kinds);
+  const Picture file = read_png(path("axes.png"));
+  ASSERT_EQ(file.width, 800);
+  for (const char* store : {"store", "nostore"}) {
+    SCOPED_TRACE(store);
+    const Picture shown = plot_kinds_in_window(store, draw_axis_kinds);
+    ASSERT_EQ(shown.width, 799);
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < 599; ++y) {
+      for (int x = 0; x < 799; ++x) {
+        differ += file.at(x, y) != shown.at(x, y);
+        drawn += file.at(x, y) != 0xFFFFFF;
+      }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(drawn, 10000);  // the grid alone is more
   }
 }
 

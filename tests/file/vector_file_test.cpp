@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "file/file_fixture.h"
+#include "file/axis_kinds.h"
 #include "file/plot_kinds.h"
 
 namespace {
@@ -143,6 +144,20 @@ TEST_F(FileTest, VectorFilesOfThePlotKindsShowThePngsPicture) {
             std::string::npos);
   EXPECT_NE(svg.find("stroke-width:8;"), std::string::npos);
   EXPECT_LT(svg.size(), 400000u);
+}
+
+// Labels with raised exponents and times signs, grids and window-font
+// labels: the files show the PNG's picture.
+TEST_F(FileTest, VectorFilesOfTheAxisKindsShowThePngsPicture) {
+  plot_into("png", path("axes.png"), draw_axis_kinds);
+  const Picture png = read_png(path("axes.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("axes.") + device);
+    plot_into(device, file, draw_axis_kinds);
+    // Glyph edges of the window font differ by a pixel in places.
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
+  }
 }
 
 TEST_F(FileTest, EraseClearsTheVectorPageToItsBackground) {
