@@ -41,6 +41,19 @@ VELMOR_API void vellog(void);
 VELMOR_API void sendbf(void);
 VELMOR_API void winupd(void);
 
+/* ---- how a plot ends, messages and the protocol ----
+ * finmod, finkey and findly choose how velfin waits in a window ("button",
+ * "keep", "nowait", "close", "delay", "keys"); msgmod prints warnings or
+ * only counts them; prtmod turns the protocol box on, off or into the error
+ * file; errout and errnam send messages into an error file. */
+VELMOR_API void finmod(const char* cmode);
+VELMOR_API void finkey(const char* ckey);
+VELMOR_API void findly(int nsec);
+VELMOR_API void msgmod(const char* copt);
+VELMOR_API void prtmod(const char* copt);
+VELMOR_API void errout(const char* copt);
+VELMOR_API void errnam(const char* cfil);
+
 /* ---- lines, line styles, colours, symbols ---- */
 VELMOR_API void line(int nx1, int ny1, int nx2, int ny2);
 VELMOR_API void lintyp(int ntyp);
@@ -194,6 +207,15 @@ VELMOR_API void winupd_(void);
 VELMOR_API void color_(const char* cname, size_t len);
 VELMOR_API void setrgb_(const double* red, const double* green, const double* blue);
 VELMOR_API void hsymbl_(const int* nhsym);
+
+/* by reference: how a plot ends, messages and the protocol */
+VELMOR_API void finmod_(const char* cmode, size_t len);
+VELMOR_API void finkey_(const char* ckey, size_t len);
+VELMOR_API void findly_(const int* nsec);
+VELMOR_API void msgmod_(const char* copt, size_t len);
+VELMOR_API void prtmod_(const char* copt, size_t len);
+VELMOR_API void errout_(const char* copt, size_t len);
+VELMOR_API void errnam_(const char* cfil, size_t len);
 
 /* by reference: lines, line styles, colours, symbols, version */
 VELMOR_API void line_(const int* nx1, const int* ny1, const int* nx2, const int* ny2);

@@ -2,6 +2,8 @@
 // the end-of-run protocol.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "lib/core/errmes.h"
@@ -16,9 +18,20 @@
 
 namespace {
 
+constexpr int kCloseAtOnce = 3;
+constexpr int kKeepAndReturn = 2;
+
+// VELMOR_NOWAIT set (and not "0") ends every window's wait at once, for
+// batch jobs: the windows close as soon as the picture is complete.
+bool batch_run() {
+  const char* v = std::getenv("VELMOR_NOWAIT");
+  return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
 // How the window waits: finish mode plus ten times the key setting, or for
 // the timed wait ten times the delay in milliseconds plus 4.
 int finish_code(const CoreState& c) {
+  if (batch_run() && c.finish_mode != kKeepAndReturn) return kCloseAtOnce;
   if (c.finish_mode != 4) return c.finish_mode + 10 * c.finish_keys;
   constexpr std::int32_t kLongestDelay = (std::numeric_limits<std::int32_t>::max() - 4) / 10;
   const std::int32_t delay = c.finish_delay < kLongestDelay ? c.finish_delay : kLongestDelay;

@@ -91,7 +91,10 @@ struct OffscreenConfig {
   int bits = 32;
 };
 
-std::unique_ptr<Display> make_offscreen_display(const OffscreenConfig& config);
+// The off-screen desktop; the first one of a process says so on standard
+// error with `note`, or with a plain "no display" note when it is null.
+std::unique_ptr<Display> make_offscreen_display(const OffscreenConfig& config,
+                                                const char* note = nullptr);
 // Null when the X server cannot be reached.
 std::unique_ptr<Display> make_x11_display();
 

@@ -30,12 +30,13 @@ class OffscreenDisplay final : public Display {
 
 }  // namespace
 
-std::unique_ptr<Display> make_offscreen_display(const OffscreenConfig& config) {
+std::unique_ptr<Display> make_offscreen_display(const OffscreenConfig& config,
+                                                const char* note) {
   // Said once per process, however often the desktop is made afresh.
   static bool announced = false;
   if (!announced) {
     announced = true;
-    std::fprintf(stderr, "velmor: no display; drawing off-screen\n");
+    std::fprintf(stderr, "%s\n", note != nullptr ? note : "velmor: no display; drawing off-screen");
   }
   return std::make_unique<OffscreenDisplay>(config);
 }

@@ -64,6 +64,15 @@ void call_setfil(FuzzInput& in) {
   setfil_(t.bytes.get(), t.length);
 }
 
+// An error-file name, kept inside the fuzz run's scratch directory.
+void call_errnam(FuzzInput& in) {
+  RefText t(in);
+  for (std::size_t i = 0; i < t.size; ++i) {
+    if (t.bytes[i] == '/') t.bytes[i] = '_';
+  }
+  errnam_(t.bytes.get(), t.length);
+}
+
 // The caller's legend buffer: nlin x nmax bytes of the legend that legini_
 // accepted, or more, as a Fortran program declares it: one text long enough
 // (hidden length its size) or an array of nlin texts of nmax characters
@@ -427,6 +436,17 @@ const FuzzCall kByReferenceCalls[] = {
        auto n = ref_int(in);
        errcap_(n.get());
      }},
+    {"finmod_", [](FuzzInput& in) { call_text(in, finmod_); }},
+    {"finkey_", [](FuzzInput& in) { call_text(in, finkey_); }},
+    {"findly_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       findly_(n.get());
+     }},
+    {"msgmod_", [](FuzzInput& in) { call_text(in, msgmod_); }},
+    {"prtmod_", [](FuzzInput& in) { call_text(in, prtmod_); }},
+    {"errout_", [](FuzzInput& in) { call_text(in, errout_); }},
+    {"errnam_", call_errnam},
     {"thrini_",
      [](FuzzInput& in) {
        auto n = ref_int(in);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
@@ -69,6 +70,8 @@ void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall
     int status = 0;
     s = qqsglb(0, &status);
   }
+  // An error file that messages opened outside a plot is closed.
+  qqerrcls(s);
   // The window device's records live as long as the record; keep them.
   WindowGlobals* const window_records = s->window.win_state;
   std::memcpy(s, &g_fresh, sizeof *s);

@@ -304,6 +304,13 @@ const FuzzCall kPlainCalls[] = {
     {"errbar", [](FuzzInput& in) { call_errors(in, errbar); }},
     {"errhbr", [](FuzzInput& in) { call_errors(in, errhbr); }},
     {"errcap", [](FuzzInput& in) { errcap(in.integer()); }},
+    {"finmod", [](FuzzInput& in) { finmod(in.text().c_str()); }},
+    {"finkey", [](FuzzInput& in) { finkey(in.text().c_str()); }},
+    {"findly", [](FuzzInput& in) { findly(in.integer()); }},
+    {"msgmod", [](FuzzInput& in) { msgmod(in.text().c_str()); }},
+    {"prtmod", [](FuzzInput& in) { prtmod(in.text().c_str()); }},
+    {"errout", [](FuzzInput& in) { errout(in.text().c_str()); }},
+    {"errnam", [](FuzzInput& in) { errnam(scratch_file_name(in).c_str()); }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };

@@ -214,4 +214,13 @@ TEST_F(TestPlotX11, TheCloseBoxEndsTheWait) {
   EXPECT_EQ(run.finish(), 0) << run.output();
 }
 
+// A batch job with a display: VELMOR_NOWAIT ends the final wait by itself.
+TEST_F(TestPlotX11, TheNoWaitVariableEndsTheRunWithoutTheUser) {
+  ProgramRun run("DISPLAY=" + server_->display() + " VELMOR_NOWAIT=1 timeout 60 " + kProgram);
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
+  EXPECT_EQ(window_titled(probe_, kWaiting), 0u) << "the window waited for the user";
+  EXPECT_EQ(run.finish(), 0) << run.output();
+}
+
 }  // namespace

@@ -1,0 +1,153 @@
+// The settings of how a plot ends and where its messages go: finmod, finkey,
+// findly, msgmod, prtmod, errout and errnam.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "lib/core/registry.h"
+#include "lib/core/state.h"
+#include "velmor.h"
+
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const CoreState& core() { return qqgglb()->core; }
+
+void start_window_plot() {
+  metafl("xwin");
+  window(10, 10, 200, 150);
+  velini();
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(FinishSettings, KeywordsChooseTheWaitAndBadValuesChangeNothing) {
+  start_window_plot();
+  struct Case {
+    const char* mode;
+    int finish_mode;
+  } cases[] = {{"button", 0}, {"KEEP", 1}, {"nowait", 2}, {"Close", 3}, {"delay", 4}, {"keys", 5}};
+  for (const Case& c : cases) {
+    finmod(c.mode);
+    EXPECT_EQ(core().finish_mode, c.finish_mode) << c.mode;
+  }
+  finkey("esc");
+  EXPECT_EQ(core().finish_keys, 2);
+  findly(3);
+  EXPECT_EQ(core().finish_delay, 3000);
+
+  CaptureStdout();
+  finmod("soon");
+  finkey("space");
+  findly(-1);
+  findly(214749);
+  const std::string out = GetCapturedStdout();
+  EXPECT_NE(out.find("(soon)"), std::string::npos) << out;
+  EXPECT_NE(out.find("(space)"), std::string::npos) << out;
+  EXPECT_NE(out.find("-1"), std::string::npos) << out;
+  EXPECT_EQ(core().finish_mode, 5);
+  EXPECT_EQ(core().finish_keys, 2);
+  EXPECT_EQ(core().finish_delay, 3000);
+  finmod("close");
+  velfin();
+}
+
+TEST(FinishSettings, AreSettingsOfAPlotThatVeliniResets) {
+  CaptureStdout();
+  finmod("nowait");  // before velini: a level error
+  const std::string out = GetCapturedStdout();
+  EXPECT_NE(out.find("Warning"), std::string::npos) << out;
+  start_window_plot();
+  EXPECT_EQ(core().finish_mode, 0);
+  finmod("nowait");
+  velfin();
+  // Back at level 0 at once, with the window kept: the next plot starts.
+  EXPECT_EQ(core().level, 0);
+  start_window_plot();
+  EXPECT_EQ(core().finish_mode, 0);
+  finmod("close");
+  velfin();
+}
+
+TEST(MessageSettings, WarningsOffAreCountedButNotPrinted) {
+  metafl("png");
+  setfil((std::filesystem::temp_directory_path() / ("msgmod" + std::to_string(getpid()) + ".png"))
+             .c_str());
+  velini();
+  msgmod("off");
+  CaptureStdout();
+  height(-5);  // a bad value: warning 2
+  velfin();
+  EXPECT_EQ(GetCapturedStdout(), "") << "neither the warning nor the protocol is printed";
+  EXPECT_EQ(core().warning_count, 1);
+  std::filesystem::remove(qqgglb()->file.setfil_name);
+}
+
+TEST(MessageSettings, TheProtocolOffLeavesTheWarnings) {
+  start_window_plot();
+  prtmod("off");
+  CaptureStdout();
+  height(-5);
+  velfin();
+  const std::string out = GetCapturedStdout();
+  EXPECT_NE(out.find("Warning"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Vectors"), std::string::npos) << out;
+}
+
+TEST(MessageSettings, TheErrorFileTakesTheWarningsAndTheProtocol) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("velmor_err_" + std::to_string(getpid()) + ".err"))
+          .string();
+  CaptureStdout();
+  errout("never");
+  errnam("");
+  const std::string refused = GetCapturedStdout();
+  EXPECT_NE(refused.find("Warning   2"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("Warning  37"), std::string::npos) << refused;
+
+  errout("file");
+  errnam(path.c_str());
+  start_window_plot();
+  prtmod("file");
+  CaptureStdout();
+  height(-5);
+  velfin();
+  EXPECT_EQ(GetCapturedStdout(), "");
+  const std::string text = file_text(path);
+  EXPECT_NE(text.find("Warning"), std::string::npos) << text;
+  EXPECT_NE(text.find("Vectors"), std::string::npos) << text;
+  std::filesystem::remove(path);
+}
+
+TEST(DisplayNotes, NameAnUnreachableDisplayAndAnUnknownChoice) {
+  setenv("VELMOR_DISPLAY", "wayland", 1);
+  setenv("DISPLAY", ":987", 1);
+  unsetenv("VELMOR_SNAPSHOT");
+  CaptureStderr();
+  start_window_plot();
+  finmod("close");
+  velfin();
+  const std::string err = GetCapturedStderr();
+  EXPECT_NE(err.find("VELMOR_DISPLAY=\"wayland\" is not a display choice"), std::string::npos) << err;
+  EXPECT_NE(err.find("the X display \":987\" cannot be reached; windows are drawn off-screen"),
+            std::string::npos)
+      << err;
+}
