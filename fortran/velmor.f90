@@ -61,6 +61,28 @@ module velmor
     subroutine winsiz(nw, nh)
       integer, intent(in) :: nw, nh
     end subroutine winsiz
+    ! ---- how a plot ends, messages and the protocol ----
+    subroutine finmod(cmode)
+      character(len=*), intent(in) :: cmode
+    end subroutine finmod
+    subroutine finkey(ckey)
+      character(len=*), intent(in) :: ckey
+    end subroutine finkey
+    subroutine findly(nsec)
+      integer, intent(in) :: nsec
+    end subroutine findly
+    subroutine msgmod(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine msgmod
+    subroutine prtmod(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine prtmod
+    subroutine errout(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine errout
+    subroutine errnam(cfil)
+      character(len=*), intent(in) :: cfil
+    end subroutine errnam
 
     ! ---- lines, line styles, colours, symbols, version ----
     subroutine line(nx1, ny1, nx2, ny2)
