@@ -309,6 +309,47 @@ module velmor
       integer, intent(in) :: ncap
     end subroutine errcap
 
+    ! ---- bar graphs and histograms ----
+    subroutine barrng(pray, v1ray, v2ray, n)
+      double precision, intent(in) :: pray(*), v1ray(*), v2ray(*)
+      integer, intent(in) :: n
+    end subroutine barrng
+    subroutine barbas(pray, vray, n, base)
+      double precision, intent(in) :: pray(*), vray(*)
+      integer, intent(in) :: n
+      double precision, intent(in) :: base
+    end subroutine barbas
+    subroutine barwth(xwidth)
+      double precision, intent(in) :: xwidth
+    end subroutine barwth
+    subroutine barori(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine barori
+    subroutine bargrp(ngroup, xgap)
+      integer, intent(in) :: ngroup
+      double precision, intent(in) :: xgap
+    end subroutine bargrp
+    subroutine barout(nclr)
+      integer, intent(in) :: nclr
+    end subroutine barout
+    subroutine histog(xray, n, edges, nbin, counts)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: n
+      double precision, intent(in) :: edges(*)
+      integer, intent(in) :: nbin
+      double precision, intent(inout) :: counts(*)
+    end subroutine histog
+    subroutine histbn(xray, n, xmin, xmax, nbin, counts)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: n
+      double precision, intent(in) :: xmin, xmax
+      integer, intent(in) :: nbin
+      double precision, intent(inout) :: counts(*)
+    end subroutine histbn
+    subroutine hstmod(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine hstmod
+
     ! ---- threads ----
     integer function thrini(n)
       integer, intent(in) :: n

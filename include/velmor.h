@@ -180,6 +180,27 @@ VELMOR_API void errhbr(const double* xray, const double* yray, const double* e1r
                        const double* e2ray, int n);
 VELMOR_API void errcap(int ncap);
 
+/* ---- bar graphs and histograms ----
+ * barrng draws n bars at positions pray from v1ray to v2ray (a stack: the
+ * previous tops as v1ray), barbas from a base value to vray, in the current
+ * colour and shading pattern, outlined in colour nclr of barout (-1: none).
+ * barori lays them along the Y axis ("horizontal"); barwth sets their width
+ * in user units (0: automatic); bargrp(n, gap) puts the bars of n calls side
+ * by side at each position. histog counts n values into the nbin bins of
+ * nbin + 1 ascending edges, histbn into nbin equal bins from xmin to xmax;
+ * both return the counts and, inside an axis system, draw them as bars or as
+ * a step outline (hstmod "bars", "steps", "none"). */
+VELMOR_API void barrng(const double* pray, const double* v1ray, const double* v2ray, int n);
+VELMOR_API void barbas(const double* pray, const double* vray, int n, double base);
+VELMOR_API void barwth(double xwidth);
+VELMOR_API void barori(const char* copt);
+VELMOR_API void bargrp(int ngroup, double xgap);
+VELMOR_API void barout(int nclr);
+VELMOR_API void histog(const double* xray, int n, const double* edges, int nbin, double* counts);
+VELMOR_API void histbn(const double* xray, int n, double xmin, double xmax, int nbin,
+                       double* counts);
+VELMOR_API void hstmod(const char* copt);
+
 /* ---- threads ---- */
 /* Without thrini every thread shares one state record, so only one thread
  * at a time may call the library. thrini(n), called once before any other
@@ -307,6 +328,19 @@ VELMOR_API void errbar_(const double* xray, const double* yray, const double* e1
 VELMOR_API void errhbr_(const double* xray, const double* yray, const double* e1ray,
                         const double* e2ray, const int* n);
 VELMOR_API void errcap_(const int* ncap);
+
+/* by reference: bar graphs and histograms */
+VELMOR_API void barrng_(const double* pray, const double* v1ray, const double* v2ray, const int* n);
+VELMOR_API void barbas_(const double* pray, const double* vray, const int* n, const double* base);
+VELMOR_API void barwth_(const double* xwidth);
+VELMOR_API void barori_(const char* copt, size_t len);
+VELMOR_API void bargrp_(const int* ngroup, const double* xgap);
+VELMOR_API void barout_(const int* nclr);
+VELMOR_API void histog_(const double* xray, const int* n, const double* edges, const int* nbin,
+                        double* counts);
+VELMOR_API void histbn_(const double* xray, const int* n, const double* xmin, const double* xmax,
+                        const int* nbin, double* counts);
+VELMOR_API void hstmod_(const char* copt, size_t len);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

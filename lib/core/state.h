@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lib/axes/axes_state.h"
+#include "lib/bars/bar_state.h"
 #include "lib/core/core_state.h"
 #include "lib/draw/draw_state.h"
 #include "lib/errorbars/errorbar_state.h"
@@ -23,4 +24,5 @@ struct VelState {
   FileState file;
   FillState fill;
   ErrorBarState errorbars;
+  BarState bars;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lib/axes/axes.h"
+#include "lib/bars/bars.h"
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -60,4 +61,5 @@ void resall(VelState* s) {
   legend_defaults(s);
   fill_defaults(s);
   errorbar_defaults(s);
+  bar_defaults(s);
 }

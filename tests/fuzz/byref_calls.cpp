@@ -164,6 +164,32 @@ void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const do
   f(x.get(), y.get(), e1.get(), in.choice(2) == 0 ? e1.get() : e2.get(), count.get());
 }
 
+void call_bars(FuzzInput& in, bool from_base) {
+  const int n = fuzz_count(in);
+  auto p = reals(in, n), v1 = reals(in, n), v2 = reals(in, n);
+  Ref<int> count(n);
+  if (from_base) {
+    Ref<double> base(in.real());
+    barbas_(p.get(), v2.get(), count.get(), base.get());
+  } else {
+    barrng_(p.get(), v1.get(), v2.get(), count.get());
+  }
+}
+
+// Edges and counts of exactly nbin + 1 and nbin values.
+void call_histogram(FuzzInput& in, bool by_edges) {
+  const int n = fuzz_count(in), nbin = fuzz_count(in);
+  auto x = reals(in, n), edges = reals(in, nbin >= 0 ? nbin + 1 : 0);
+  std::unique_ptr<double[]> counts(new double[nbin > 0 ? nbin : 0]);
+  Ref<int> count(n), bins(nbin);
+  if (by_edges) {
+    histog_(x.get(), count.get(), edges.get(), bins.get(), counts.get());
+  } else {
+    Ref<double> lo(in.real()), hi(in.real());
+    histbn_(x.get(), count.get(), lo.get(), hi.get(), bins.get(), counts.get());
+  }
+}
+
 }  // namespace
 
 void fuzz_byref_reset() {
@@ -447,6 +473,28 @@ const FuzzCall kByReferenceCalls[] = {
     {"prtmod_", [](FuzzInput& in) { call_text(in, prtmod_); }},
     {"errout_", [](FuzzInput& in) { call_text(in, errout_); }},
     {"errnam_", call_errnam},
+    {"barrng_", [](FuzzInput& in) { call_bars(in, false); }},
+    {"barbas_", [](FuzzInput& in) { call_bars(in, true); }},
+    {"barwth_",
+     [](FuzzInput& in) {
+       auto w = ref_real(in);
+       barwth_(w.get());
+     }},
+    {"barori_", [](FuzzInput& in) { call_text(in, barori_); }},
+    {"bargrp_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       auto gap = ref_real(in);
+       bargrp_(n.get(), gap.get());
+     }},
+    {"barout_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       barout_(n.get());
+     }},
+    {"histog_", [](FuzzInput& in) { call_histogram(in, true); }},
+    {"histbn_", [](FuzzInput& in) { call_histogram(in, false); }},
+    {"hstmod_", [](FuzzInput& in) { call_text(in, hstmod_); }},
     {"thrini_",
      [](FuzzInput& in) {
        auto n = ref_int(in);

@@ -110,6 +110,29 @@ void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const do
   f(array_or_null(x.v, in), array_or_null(y.v, in), array_or_null(e1.v, in), upper, n);
 }
 
+void call_bars(FuzzInput& in, bool from_base) {
+  const int n = fuzz_count(in);
+  Reals p(in, n), v1(in, n), v2(in, n);
+  if (from_base) {
+    barbas(array_or_null(p.v, in), array_or_null(v2.v, in), n, in.real());
+  } else {
+    barrng(array_or_null(p.v, in), array_or_null(v1.v, in), array_or_null(v2.v, in), n);
+  }
+}
+
+// Histograms get edges and counts arrays of exactly nbin + 1 and nbin values.
+void call_histogram(FuzzInput& in, bool by_edges) {
+  const int n = fuzz_count(in), nbin = fuzz_count(in);
+  Reals x(in, n), edges(in, nbin >= 0 ? nbin + 1 : 0);
+  std::vector<double> counts(nbin > 0 ? nbin : 0);
+  if (by_edges) {
+    histog(array_or_null(x.v, in), n, array_or_null(edges.v, in), nbin, array_or_null(counts, in));
+  } else {
+    const double lo = in.real(), hi = in.real();
+    histbn(array_or_null(x.v, in), n, lo, hi, nbin, array_or_null(counts, in));
+  }
+}
+
 }  // namespace
 
 const FuzzCall kPlainCalls[] = {
@@ -311,6 +334,19 @@ const FuzzCall kPlainCalls[] = {
     {"prtmod", [](FuzzInput& in) { prtmod(in.text().c_str()); }},
     {"errout", [](FuzzInput& in) { errout(in.text().c_str()); }},
     {"errnam", [](FuzzInput& in) { errnam(scratch_file_name(in).c_str()); }},
+    {"barrng", [](FuzzInput& in) { call_bars(in, false); }},
+    {"barbas", [](FuzzInput& in) { call_bars(in, true); }},
+    {"barwth", [](FuzzInput& in) { barwth(in.real()); }},
+    {"barori", [](FuzzInput& in) { barori(in.text().c_str()); }},
+    {"bargrp",
+     [](FuzzInput& in) {
+       const int n = in.integer();
+       bargrp(n, in.real());
+     }},
+    {"barout", [](FuzzInput& in) { barout(in.integer()); }},
+    {"histog", [](FuzzInput& in) { call_histogram(in, true); }},
+    {"histbn", [](FuzzInput& in) { call_histogram(in, false); }},
+    {"hstmod", [](FuzzInput& in) { hstmod(in.text().c_str()); }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };
