@@ -2,6 +2,7 @@
 // beyond its ticks.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "common/convert.h"
 #include "lib/axes/axis_draw.h"
@@ -83,22 +84,34 @@ LabelParts measure_label(VelState* s, const AxisLabel& label, int h) {
   return p;
 }
 
+// A position worked out in 64 bits, held to the int range: labels of a far
+// axis may lie near its ends.
+int held(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 // The times sign: two strokes, centred on the height of the digits.
 void draw_cross(VelState* s, int x, int y, int size) {
-  const int half = std::max(1, jqqrnd(0.4 * size));
-  lineqq(s, x - half, y - half, x + half, y + half);
-  lineqq(s, x - half, y + half, x + half, y - half);
+  const std::int64_t half = std::max(1, jqqrnd(0.4 * size));
+  const int left = held(x - half), right = held(x + half);
+  const int top = held(y - half), bottom = held(y + half);
+  lineqq(s, left, top, right, bottom);
+  lineqq(s, left, bottom, right, top);
 }
 
 void draw_label(VelState* s, const AxisLabel& label, const LabelParts& p, int x, int y, int h) {
   if (label.head[0] != '\0') dtext(s, label.head, x, y, 0, h);
   if (!label.power) return;
+  std::int64_t at = x;
   if (p.head > 0) {
-    draw_cross(s, x + p.head + p.gap + p.cross / 2, y + h / 2, p.cross);
-    x += p.head + 2 * p.gap + p.cross;
+    draw_cross(s, held(at + p.head + p.gap + p.cross / 2), held(std::int64_t{y} + h / 2),
+               p.cross);
+    at += std::int64_t{p.head} + 2 * std::int64_t{p.gap} + p.cross;
   }
-  dtext(s, "10", x, y, 0, h);
-  dtext(s, label.exponent, x + p.ten + p.gap / 2, y - p.raise, 0, p.exponent_height);
+  dtext(s, "10", held(at), y, 0, h);
+  dtext(s, label.exponent, held(at + p.ten + p.gap / 2), held(std::int64_t{y} - p.raise), 0,
+        p.exponent_height);
 }
 
 LabelRun label_run(double end, double first, double step, bool log) {
