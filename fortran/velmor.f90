@@ -350,6 +350,44 @@ module velmor
       character(len=*), intent(in) :: copt
     end subroutine hstmod
 
+    ! ---- contours, colour images and the colour bar ----
+    subroutine conlin(xray, nx, yray, ny, zmat, zlev, nlev)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: nx
+      double precision, intent(in) :: yray(*)
+      integer, intent(in) :: ny
+      double precision, intent(in) :: zmat(*), zlev(*)
+      integer, intent(in) :: nlev
+    end subroutine conlin
+    subroutine confil(xray, nx, yray, ny, zmat, zlev, nlev)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: nx
+      double precision, intent(in) :: yray(*)
+      integer, intent(in) :: ny
+      double precision, intent(in) :: zmat(*), zlev(*)
+      integer, intent(in) :: nlev
+    end subroutine confil
+    subroutine conclr(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine conclr
+    subroutine conlab(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine conlab
+    subroutine conpat(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine conpat
+    subroutine colimg(zmat, nx, ny, xa, xe, ya, ye)
+      double precision, intent(in) :: zmat(*)
+      integer, intent(in) :: nx, ny
+      double precision, intent(in) :: xa, xe, ya, ye
+    end subroutine colimg
+    subroutine zscale(zmin, zmax)
+      double precision, intent(in) :: zmin, zmax
+    end subroutine zscale
+    subroutine clrbar(zor, zstp)
+      double precision, intent(in) :: zor, zstp
+    end subroutine clrbar
+
     ! ---- threads ----
     integer function thrini(n)
       integer, intent(in) :: n

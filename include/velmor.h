@@ -201,6 +201,32 @@ VELMOR_API void histbn(const double* xray, int n, double xmin, double xmax, int 
                        double* counts);
 VELMOR_API void hstmod(const char* copt);
 
+/* ---- contours, colour images and the colour bar ----
+ * A grid of nx x ny values: zmat[i + j * nx] is z at (xray[i], yray[j]),
+ * a C array double z[ny][nx] or a Fortran zmat(nx, ny); xray and yray
+ * strictly increasing or decreasing, spaced evenly or not. conlin draws the
+ * contour lines at the nlev levels of zlev, in the current line style and
+ * colour, or each level in its colour of the colour table (conclr "table"),
+ * labelled with their levels (conlab "levels"). confil fills the regions
+ * between consecutive levels of zlev (ascending) in colours of the colour
+ * table, or with shading patterns (conpat "pattern"). colimg draws zmat as
+ * nx x ny cells over the rectangle xa..xe, ya..ye in user coordinates,
+ * each in the colour of its value. The colours span the range of zscale,
+ * or else the plot's own (the levels; the values of the image); clrbar
+ * draws that range as a colour bar right of the axis system, with an axis
+ * labelled from zor in steps of zstp. */
+VELMOR_API void conlin(const double* xray, int nx, const double* yray, int ny, const double* zmat,
+                       const double* zlev, int nlev);
+VELMOR_API void confil(const double* xray, int nx, const double* yray, int ny, const double* zmat,
+                       const double* zlev, int nlev);
+VELMOR_API void conclr(const char* copt);
+VELMOR_API void conlab(const char* copt);
+VELMOR_API void conpat(const char* copt);
+VELMOR_API void colimg(const double* zmat, int nx, int ny, double xa, double xe, double ya,
+                       double ye);
+VELMOR_API void zscale(double zmin, double zmax);
+VELMOR_API void clrbar(double zor, double zstp);
+
 /* ---- threads ---- */
 /* Without thrini every thread shares one state record, so only one thread
  * at a time may call the library. thrini(n), called once before any other
@@ -341,6 +367,18 @@ VELMOR_API void histog_(const double* xray, const int* n, const double* edges, c
 VELMOR_API void histbn_(const double* xray, const int* n, const double* xmin, const double* xmax,
                         const int* nbin, double* counts);
 VELMOR_API void hstmod_(const char* copt, size_t len);
+/* by reference: contours, colour images and the colour bar */
+VELMOR_API void conlin_(const double* xray, const int* nx, const double* yray, const int* ny,
+                        const double* zmat, const double* zlev, const int* nlev);
+VELMOR_API void confil_(const double* xray, const int* nx, const double* yray, const int* ny,
+                        const double* zmat, const double* zlev, const int* nlev);
+VELMOR_API void conclr_(const char* copt, size_t len);
+VELMOR_API void conlab_(const char* copt, size_t len);
+VELMOR_API void conpat_(const char* copt, size_t len);
+VELMOR_API void colimg_(const double* zmat, const int* nx, const int* ny, const double* xa,
+                        const double* xe, const double* ya, const double* ye);
+VELMOR_API void zscale_(const double* zmin, const double* zmax);
+VELMOR_API void clrbar_(const double* zor, const double* zstp);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

@@ -343,6 +343,11 @@ COLORREF GetPixel(HDC dc, int x, int y);
 // with nothing copied, when the context has no surface or the rows lie
 // outside it.
 BOOL GetRowsRGB(HDC dc, int top, int count, BYTE* rgb);
+// The layer's own bulk write (one call in place of a SetPixel per pixel):
+// sets the width x height pixels whose top left corner is (x, y) from
+// `colours`, row by row, as SetPixel would; CLR_INVALID leaves a pixel as
+// it is, and pixels off the surface are left out.
+BOOL SetPixelRows(HDC dc, int x, int y, int width, int height, const COLORREF* colours);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x_start, int y_start, int x_end,

@@ -44,7 +44,10 @@ TextCorner label_corner(const VelState* s, const AxisSide& side, double value, i
   if (side.kind == kAxisX) {
     return TextCorner{jqqint((side.anchor_x + 0.5) + along - 0.5 * width), narrow(r)};
   }
-  return TextCorner{narrow(r - width), jqqint((side.anchor_y - 0.5) - along - 0.5 * height)};
+  // Left of a left axis the labels end at r; right of a right axis (a
+  // colour bar's) they begin there.
+  const Wide x = side.side_value == 0 ? r : r - width;
+  return TextCorner{narrow(x), jqqint((side.anchor_y - 0.5) - along - 0.5 * height)};
 }
 
 TextCorner name_corner(const VelState* s, const AxisSide& side, int extent, int width) {
@@ -56,8 +59,9 @@ TextCorner name_corner(const VelState* s, const AxisSide& side, int extent, int 
   if (axis == kAxisX) {
     return TextCorner{narrow(side.anchor_x + offset), narrow(side.anchor_y + distance + extent)};
   }
-  return TextCorner{narrow(side.anchor_x + distance - extent - a.hname),
-                    narrow(side.anchor_y - offset)};
+  const Wide x = side.side_value == 0 ? side.anchor_x + distance + extent
+                                       : side.anchor_x + distance - extent - a.hname;
+  return TextCorner{narrow(x), narrow(side.anchor_y - offset)};
 }
 
 namespace {

@@ -5,11 +5,13 @@
 
 #include "lib/axes/axes_state.h"
 #include "lib/bars/bar_state.h"
+#include "lib/contour/contour_state.h"
 #include "lib/core/core_state.h"
 #include "lib/draw/draw_state.h"
 #include "lib/errorbars/errorbar_state.h"
 #include "lib/file/file_state.h"
 #include "lib/fill/fill_state.h"
+#include "lib/image/image_state.h"
 #include "lib/legend/legend_state.h"
 #include "lib/text/text_state.h"
 #include "lib/window/window_state.h"
@@ -25,4 +27,6 @@ struct VelState {
   FillState fill;
   ErrorBarState errorbars;
   BarState bars;
+  ContourState contour;
+  ImageState image;
 };

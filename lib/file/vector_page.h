@@ -4,6 +4,7 @@
 // shapes are filled paths.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "lib/file/file_outcome.h"
@@ -44,6 +45,17 @@ void vector_line_width(VectorPage* page, double width);
 void vector_rectangle(VectorPage* page, double x, double y, double w, double h, double red,
                       double green, double blue);
 
+// An image of w x h pixels (0xAARRGGBB, alpha premultiplied; row 0 first),
+// embedded whole: pixel (i, r) covers the plot rectangle from
+// (x0 + i dx, y0 + r dy) to (x0 + (i + 1) dx, y0 + (r + 1) dy), shown
+// without smoothing and cut to the rectangle clip (left, top, right,
+// bottom).
+struct ImagePlacement {
+  double x0, y0, dx, dy;
+  double clip[4];
+};
+void vector_image(VectorPage* page, const std::uint32_t* argb, int w, int h,
+                  const ImagePlacement& place);
 // One character of a TrueType face at its baseline point (x, y), the em
 // square x_em by y_em plot units, turned by `degrees` counter-clockwise.
 // False when it could not be drawn for want of memory (its face cannot be

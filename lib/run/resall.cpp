@@ -7,7 +7,9 @@
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
+#include "lib/contour/contour.h"
 #include "lib/errorbars/errorbars.h"
+#include "lib/image/image.h"
 #include "lib/fill/fill.h"
 #include "lib/legend/legend.h"
 #include "lib/run/run.h"
@@ -62,4 +64,6 @@ void resall(VelState* s) {
   fill_defaults(s);
   errorbar_defaults(s);
   bar_defaults(s);
+  contour_defaults(s);
+  image_defaults(s);
 }

@@ -160,3 +160,12 @@ int qqgind(const WindowGlobals* g, int red, int green, int blue) {
   }
   return best;
 }
+
+win::COLORREF qqwindexref(const WindowGlobals* g, const WindowData* d, int index) {
+  const int v = table_index(index);
+  if (d->colour_model == kModelTrueColour) {
+    const win::PALETTEENTRY& e = d->colours[v];
+    return win::RGB(e.peRed, e.peGreen, e.peBlue);
+  }
+  return win::PALETTEINDEX(static_cast<win::WORD>(palette_index(g, d, v)));
+}

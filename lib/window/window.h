@@ -44,6 +44,10 @@ void qqwpol(VelState* s, int x, int y, int code);
 // Fills the polygon of n points in the current colour by the even-odd rule,
 // without an outline (so that areas side by side share no pixels).
 void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n);
+// Sets the w x h pixels whose top left corner is (x, y) to the colour-table
+// indices in `indices`, row by row, each shown as qqwclr shows an index;
+// -1 leaves a pixel as it is.
+void qqwimage(VelState* s, int x, int y, int w, int h, const std::int16_t* indices);
 void qqwsbf(VelState* s);
 void qqwsym(VelState* s, int n, int x, int y, int size);
 int qqgind(const WindowGlobals* g, int red, int green, int blue);

@@ -75,6 +75,10 @@ bool qqwisopen(const WindowData* d, int i);
 // else null: every drawing operation checks this before touching anything.
 WindowData* qqwsurface(VelState* s);
 
+// The colour by which the surface shows colour-table index `index`, as
+// qqwclr makes it current.
+velmor::win::COLORREF qqwindexref(const WindowGlobals* g, const WindowData* d, int index);
+
 // Whether the colour model uses a logical palette.
 bool qqwpalettemodel(const WindowData* d);
 

@@ -1,5 +1,6 @@
 // Lines, single pixels and rectangles.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/detail/fail_safe.h"
 #include "platform/gdi/gdi_private.h"
@@ -65,6 +66,38 @@ BOOL GetRowsRGB(HDC dc, int top, int count, BYTE* rgb) {
     rgb[2] = static_cast<BYTE>(pixel[i]);
   }
   return TRUE;
+}
+
+BOOL SetPixelRows(HDC dc, int x, int y, int width, int height, const COLORREF* colours) {
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    DcObject* d = dc_object(dc);
+    if (!d || !d->surface || !colours || width < 0 || height < 0) return FALSE;
+    Surface& surface = *d->surface;
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + width, surface.width);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + height, surface.height);
+    if (left >= right || top >= bottom) return TRUE;
+    COLORREF last = CLR_INVALID;
+    std::uint32_t pixel = 0;
+    for (std::int64_t row = top; row < bottom; ++row) {
+      const COLORREF* from = colours + (row - y) * std::int64_t{width} - x;
+      std::uint32_t* to = &surface.at(0, static_cast<int>(row));
+      for (std::int64_t col = left; col < right; ++col) {
+        const COLORREF c = from[col];
+        if (c == CLR_INVALID) continue;
+        if (c != last) {
+          pixel = resolve_colour(*d, c);
+          last = c;
+        }
+        to[col] = pixel;
+      }
+    }
+    surface.touch(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                  static_cast<int>(bottom));
+    finish_drawing(surface);
+    return TRUE;
+  });
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {

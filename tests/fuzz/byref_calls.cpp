@@ -188,6 +188,26 @@ void call_histogram(FuzzInput& in, bool by_edges) {
     Ref<double> lo(in.real()), hi(in.real());
     histbn_(x.get(), count.get(), lo.get(), hi.get(), bins.get(), counts.get());
   }
+void call_contour(FuzzInput& in, void (*f)(const double*, const int*, const double*, const int*,
+                                           const double*, const double*, const int*)) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in), nlev = fuzz_count(in);
+  auto x = reals(in, nx), y = reals(in, ny), z = reals(in, nx > 0 && ny > 0 ? nx * ny : 0);
+  auto levels = reals(in, nlev);
+  Ref<int> rx(nx), ry(ny), rl(nlev);
+  f(x.get(), rx.get(), y.get(), ry.get(), z.get(), levels.get(), rl.get());
+}
+
+void call_colimg(FuzzInput& in) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in);
+  auto z = reals(in, nx > 0 && ny > 0 ? nx * ny : 0);
+  Ref<int> rx(nx), ry(ny);
+  auto xa = ref_real(in), xe = ref_real(in), ya = ref_real(in), ye = ref_real(in);
+  colimg_(z.get(), rx.get(), ry.get(), xa.get(), xe.get(), ya.get(), ye.get());
+}
+
+void call_keyword(FuzzInput& in, void (*f)(const char*, size_t)) {
+  RefText t(in);
+  f(t.bytes.get(), t.length);
 }
 
 }  // namespace
@@ -495,6 +515,22 @@ const FuzzCall kByReferenceCalls[] = {
     {"histog_", [](FuzzInput& in) { call_histogram(in, true); }},
     {"histbn_", [](FuzzInput& in) { call_histogram(in, false); }},
     {"hstmod_", [](FuzzInput& in) { call_text(in, hstmod_); }},
+    {"conlin_", [](FuzzInput& in) { call_contour(in, conlin_); }},
+    {"confil_", [](FuzzInput& in) { call_contour(in, confil_); }},
+    {"conclr_", [](FuzzInput& in) { call_keyword(in, conclr_); }},
+    {"conlab_", [](FuzzInput& in) { call_keyword(in, conlab_); }},
+    {"conpat_", [](FuzzInput& in) { call_keyword(in, conpat_); }},
+    {"colimg_", call_colimg},
+    {"zscale_",
+     [](FuzzInput& in) {
+       auto a = ref_real(in), b = ref_real(in);
+       zscale_(a.get(), b.get());
+     }},
+    {"clrbar_",
+     [](FuzzInput& in) {
+       auto a = ref_real(in), b = ref_real(in);
+       clrbar_(a.get(), b.get());
+     }},
     {"thrini_",
      [](FuzzInput& in) {
        auto n = ref_int(in);

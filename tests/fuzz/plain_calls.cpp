@@ -131,6 +131,30 @@ void call_histogram(FuzzInput& in, bool by_edges) {
     const double lo = in.real(), hi = in.real();
     histbn(array_or_null(x.v, in), n, lo, hi, nbin, array_or_null(counts, in));
   }
+// A grid of exactly nx x ny values (none when either count is not
+// positive) with its coordinates.
+struct GridInput {
+  int nx, ny;
+  Reals x, y, z;
+  GridInput(FuzzInput& in, int nx_, int ny_)
+      : nx(nx_), ny(ny_), x(in, nx_), y(in, ny_), z(in, nx_ > 0 && ny_ > 0 ? nx_ * ny_ : 0) {}
+};
+
+void call_contour(FuzzInput& in, void (*f)(const double*, int, const double*, int,
+                                           const double*, const double*, int)) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in), nlev = fuzz_count(in);
+  GridInput g(in, nx, ny);
+  Reals levels(in, nlev);
+  f(array_or_null(g.x.v, in), nx, array_or_null(g.y.v, in), ny, array_or_null(g.z.v, in),
+    array_or_null(levels.v, in), nlev);
+}
+
+void call_colimg(FuzzInput& in) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in);
+  Reals z(in, nx > 0 && ny > 0 ? nx * ny : 0);
+  double c[4];
+  for (double& v : c) v = in.real();
+  colimg(array_or_null(z.v, in), nx, ny, c[0], c[1], c[2], c[3]);
 }
 
 }  // namespace
@@ -347,6 +371,22 @@ const FuzzCall kPlainCalls[] = {
     {"histog", [](FuzzInput& in) { call_histogram(in, true); }},
     {"histbn", [](FuzzInput& in) { call_histogram(in, false); }},
     {"hstmod", [](FuzzInput& in) { hstmod(in.text().c_str()); }},
+    {"conlin", [](FuzzInput& in) { call_contour(in, conlin); }},
+    {"confil", [](FuzzInput& in) { call_contour(in, confil); }},
+    {"conclr", [](FuzzInput& in) { conclr(in.text().c_str()); }},
+    {"conlab", [](FuzzInput& in) { conlab(in.text().c_str()); }},
+    {"conpat", [](FuzzInput& in) { conpat(in.text().c_str()); }},
+    {"colimg", call_colimg},
+    {"zscale",
+     [](FuzzInput& in) {
+       const double a = in.real(), b = in.real();
+       zscale(a, b);
+     }},
+    {"clrbar",
+     [](FuzzInput& in) {
+       const double a = in.real(), b = in.real();
+       clrbar(a, b);
+     }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };
