@@ -38,12 +38,26 @@ struct Polyline {
 // join, the same way from whichever side a line comes.
 std::vector<Polyline> trace_level(const Grid& g, double level);
 
-// One polygon of the region lo <= z < hi inside cell (i, j), in user
-// coordinates (or none: fewer than 3 points). The border points between
-// two cells are computed from the shared edge alone, so neighbouring
-// polygons meet without gap or overlap.
-void band_polygon(const Grid& g, int i, int j, double lo, double hi, std::vector<double>& x,
-                  std::vector<double>& y);
+// The pieces of the region lo <= z < hi inside cell (i, j), in user
+// coordinates: sizes[k] points of piece k, one after another in x and y.
+// Border points between two cells are computed from the shared edge
+// alone, so neighbouring cells meet without gap or overlap; inside a cell
+// the pieces are bounded by the contour lines of lo and hi as they are
+// traced, so that filled regions and lines agree (saddles included).
+struct CellBorderPoint {
+  double x, y;
+  int side;      // 0 below, 1 right, 2 above, 3 left; -1 for a corner
+  int level;     // 0 = lo, 1 = hi, for a crossing
+  bool leaving;  // the border leaves the region here
+};
+struct CellPolygons {
+  std::vector<double> x, y;
+  std::vector<int> sizes;
+  // Room the routine reuses from cell to cell.
+  std::vector<CellBorderPoint> border;
+  std::vector<std::uint8_t> used;
+};
+void band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& out);
 
 // Stores the defaults of the contour plots; called from resall.
 void contour_defaults(VelState* s);

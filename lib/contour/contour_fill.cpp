@@ -92,8 +92,12 @@ class Filler {
         continue;
       }
       if (reaches(k, i, j)) {
-        band_polygon(g_, i, j, b_.levels[k], b_.levels[k + 1], px_, py_);
-        if (!px_.empty()) fill(px_.data(), py_.data(), static_cast<int>(px_.size()));
+        band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], pieces_);
+        int first = 0;
+        for (int size : pieces_.sizes) {
+          fill(pieces_.x.data() + first, pieces_.y.data() + first, size);
+          first += size;
+        }
       }
       ++i;
     }
@@ -113,7 +117,8 @@ class Filler {
   VelState* s_;
   const Grid& g_;
   const Bands& b_;
-  std::vector<double> px_, py_, qx_, qy_;
+  CellPolygons pieces_;
+  std::vector<double> qx_, qy_;
 };
 
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {

@@ -8,6 +8,7 @@
 
 #include "file/file_fixture.h"
 #include "file/axis_kinds.h"
+#include "file/grid_kinds.h"
 #include "file/plot_kinds.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
@@ -82,22 +83,33 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
 }
 
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
-  plot_into("png", path("kinds.png"), draw_plot_kinds);
-  const Picture file = read_png(path("kinds.png"));
-  ASSERT_EQ(file.width, 800);
-  for (const char* store : {"store", "nostore"}) {
-    SCOPED_TRACE(store);
-    const Picture shown = plot_kinds_in_window(store);
-    ASSERT_EQ(shown.width, 799);
-    int differ = 0, drawn = 0;
-    for (int y = 0; y < 599; ++y) {
-      for (int x = 0; x < 799; ++x) {
-        differ += file.at(x, y) != shown.at(x, y);
-        drawn += file.at(x, y) != 0xFFFFFF;
+  // The everyday plot kinds, and the plots of grids (whose image and colour
+  // bar are blocks of pixels, drawn past the pipeline).
+  const struct {
+    const char* name;
+    void (*draw)();
+    int drawn;  // at least this many pixels are not white
+  } pages[] = {{"kinds", draw_plot_kinds, 40000}, {"grids", draw_grid_kinds, 150000}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    const std::string name = path(std::string(page.name) + ".png");
+    plot_into("png", name, page.draw);
+    const Picture file = read_png(name);
+    ASSERT_EQ(file.width, 800);
+    for (const char* store : {"store", "nostore"}) {
+      SCOPED_TRACE(store);
+      const Picture shown = plot_kinds_in_window(store, page.draw);
+      ASSERT_EQ(shown.width, 799);
+      int differ = 0, drawn = 0;
+      for (int y = 0; y < 599; ++y) {
+        for (int x = 0; x < 799; ++x) {
+          differ += file.at(x, y) != shown.at(x, y);
+          drawn += file.at(x, y) != 0xFFFFFF;
+        }
       }
+      EXPECT_EQ(differ, 0);
+      EXPECT_GT(drawn, page.drawn);  // the solid area alone is more
     }
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(drawn, 40000);  // the solid area alone is more
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "file/file_fixture.h"
 #include "file/axis_kinds.h"
+#include "file/grid_kinds.h"
 #include "file/plot_kinds.h"
 
 namespace {
@@ -203,4 +204,33 @@ TEST_F(FileTest, WindowFontTextsAreTextInEmbeddedFaces) {
     embedded +=
         line.find("TrueType") != std::string::npos && line.find(" yes yes ") != std::string::npos;
   EXPECT_EQ(embedded, 2) << out;
+}
+
+// The image and the colour bar are embedded pictures, not a rectangle per
+// cell; each file shows the PNG's ink, and the image cells its colours.
+TEST_F(FileTest, VectorFilesEmbedImagesAndShowThePngsPlotsOfGrids) {
+  plot_into("png", path("grids.png"), draw_grid_kinds);
+  const Picture png = read_png(path("grids.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("grids.") + device);
+    plot_into(device, file, draw_grid_kinds);
+    const Picture shown = render(file, path(std::string("shown-") + device + ".png"));
+    expect_same_ink(png, shown, 0.02);
+    // Centres of image cells: (i + 0.5) * 0.2 user units in X, 0.25 in Y.
+    for (int j = 0; j < kGridImageNy; j += 3) {
+      for (int i = 0; i < kGridImageNx; i += 5) {
+        const int x = static_cast<int>((300 + (i + 0.5) * 0.2 * 189.9) * kScale + 0.5);
+        const int y = static_cast<int>((1800 - (j + 0.5) * 0.25 * 1399 / 4.0) * kScale + 0.5);
+        const std::uint32_t a = png.at(x, y), b = shown.at(x, y);
+        for (int shift : {16, 8, 0})
+          EXPECT_NEAR(static_cast<int>((a >> shift) & 0xFF), static_cast<int>((b >> shift) & 0xFF), 8)
+              << i << "," << j;
+      }
+    }
+  }
+  const std::string pdf = slurp(path("grids.pdf")), svg = slurp(path("grids.svg"));
+  EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(svg.find("<image"), std::string::npos);
+  EXPECT_EQ(svg.find("<rect"), std::string::npos);
 }

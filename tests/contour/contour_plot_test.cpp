@@ -1,0 +1,211 @@
+// Contour plots in the test window: lines as one polyline each in the
+// current or the level's colour, labels in gaps, filled regions without
+// gaps, holes, patterns, and the checks of the routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "axes/axis_plot_fixture.h"
+#include "lib/axes/axis_system.h"
+#include "lib/image/image.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+namespace {
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// z = x on the axis system's range: x 0..10, y -1.1..1.1.
+struct Ramp {
+  std::vector<double> x, y, z;
+  Ramp(int nx, int ny) {
+    for (int i = 0; i < nx; ++i) x.push_back(10.0 * i / (nx - 1));
+    for (int j = 0; j < ny; ++j) y.push_back(-1.1 + 2.2 * j / (ny - 1));
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) z.push_back(x[i]);
+  }
+};
+
+class ContourPlot : public AxisPlotTest {
+ protected:
+  int moves() const {
+    int n = 0;
+    for (const PenCommand& p : pens) n += p.pen == kPenMove ? 1 : 0;
+    return n;
+  }
+  int plot_x(double u) const {
+    double x = 0.0, y = 0.0;
+    qqpos2(s, u, 0.0, &x, &y);
+    return px(x);
+  }
+  // The colour the window shows for a colour-table index.
+  win::COLORREF table_colour(int index) const {
+    const int e = s->draw.colour_table[index];
+    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+  }
+  void flush() {
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+  }
+};
+
+}  // namespace
+
+TEST_F(ContourPlot, LinesAreOnePolylineEachInTheCurrentOrTheLevelsColour) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const Ramp r(11, 5);
+  const double levels[] = {2.5, 7.5};
+  conlin(r.x.data(), 11, r.y.data(), 5, r.z.data(), levels, 2);
+  ASSERT_EQ(pens.size(), 10u);  // a move and 4 draws per line
+  EXPECT_EQ(moves(), 2);
+  for (std::size_t k = 0; k < pens.size(); ++k) {
+    EXPECT_EQ(pens[k].x, plot_x(k < 5 ? 2.5 : 7.5));
+    EXPECT_EQ(pens[k].colour, 255);
+  }
+  pens.clear();
+  conclr("table");
+  conlin(r.x.data(), 11, r.y.data(), 5, r.z.data(), levels, 2);
+  ASSERT_EQ(pens.size(), 10u);
+  EXPECT_EQ(pens.front().colour, s->draw.colour_min);  // the levels span the table
+  EXPECT_EQ(pens.back().colour, s->draw.colour_max);
+  EXPECT_EQ(s->draw.current_colour, 255);  // given back
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+// A labelled line is cut where its label stands; the label is drawn there.
+TEST_F(ContourPlot, LabelsStandInGapsCutIntoTheLines) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const Ramp r(11, 23);
+  const double level[] = {5.0};
+  conlab("levels");
+  conlin(r.x.data(), 11, r.y.data(), 23, r.z.data(), level, 1);
+  flush();
+  // The line comes first, in two pieces; the label's strokes after it.
+  std::size_t line_end = 0;
+  for (int seen = 0; line_end < pens.size(); ++line_end) {
+    if (pens[line_end].pen == kPenMove && ++seen == 3) break;
+  }
+  ASSERT_LT(line_end, pens.size());
+  const int column = plot_x(5.0), middle = (kTop + kBottom) / 2;
+  int lowest_upper = kTop, highest_lower = kBottom;
+  for (std::size_t k = 1; k < line_end; ++k) {
+    EXPECT_EQ(pens[k].x, column);
+    if (pens[k].pen != kPenDraw) continue;
+    const int y0 = std::min(pens[k - 1].y, pens[k].y), y1 = std::max(pens[k - 1].y, pens[k].y);
+    if (y1 <= middle) lowest_upper = std::max(lowest_upper, y1);
+    if (y0 >= middle) highest_lower = std::min(highest_lower, y0);
+    EXPECT_FALSE(y0 < middle && y1 > middle) << "a draw through the label";
+  }
+  EXPECT_GT(highest_lower - lowest_upper, 5);
+  // The label "5" turned along the vertical line has ink in the gap.
+  EXPECT_FALSE(marked(column - 8, lowest_upper + 1, column + 9, highest_lower, kWhite).empty());
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+// The filled regions cover the grid with no pixel left out; each region
+// has its colour; a hole leaves its cells unfilled.
+TEST_F(ContourPlot, FilledRegionsCoverTheGridWithoutGapsAndLeaveHolesOpen) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  Ramp r(21, 12);
+  for (std::size_t k = 0; k < r.z.size(); ++k) r.z[k] += 3.0 * std::sin(k * 0.7);
+  const double levels[] = {-4.0, -1.0, 0.5, 2.0, 6.0, 9.0, 14.0};
+  confil(r.x.data(), 21, r.y.data(), 12, r.z.data(), levels, 7);
+  flush();
+  int gaps = 0;
+  for (int y = kTop + 1; y < kBottom; ++y)
+    for (int x = kLeft + 1; x < kRight; ++x) gaps += pixel(x, y) == kWhite ? 1 : 0;
+  EXPECT_EQ(gaps, 0);
+  EXPECT_EQ(s->draw.current_colour, 255);
+
+  // A grid of one region: its colour is the table's at the middle level.
+  erase();
+  const Ramp flat(3, 3);
+  std::vector<double> z(9, 1.0);
+  const double two[] = {0.0, 2.0};
+  z[4] = kNan;  // the middle point: all four cells stay open
+  confil(flat.x.data(), 3, flat.y.data(), 3, z.data(), two, 2);
+  flush();
+  const ValueRange range{0.0, 2.0};
+  EXPECT_EQ(pixel(plot_x(5.0), (kTop + kBottom) / 2), kWhite);
+  EXPECT_EQ(pixel(plot_x(0.5), (kTop + kBottom) / 2), kWhite);
+  const double flat_z[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  confil(flat.x.data(), 3, flat.y.data(), 3, flat_z, two, 2);
+  flush();
+  EXPECT_EQ(pixel(plot_x(5.0), (kTop + kBottom) / 2), table_colour(scale_colour(s, 1.0, range)));
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+TEST_F(ContourPlot, PatternsFillTheRegionsWithHatchesAndThePatternIsGivenBack) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const Ramp r(11, 5);
+  const double levels[] = {0.0, 5.0, 10.0};
+  conpat("pattern");
+  shdpat(16);
+  confil(r.x.data(), 11, r.y.data(), 5, r.z.data(), levels, 3);
+  flush();
+  // Hatches: ink and gaps in both regions, in the current colour.
+  for (double u : {2.5, 7.5}) {
+    const int x = plot_x(u);
+    const std::size_t ink = marked(x - 20, kTop + 1, x + 20, kBottom, kWhite).size();
+    EXPECT_GT(ink, 100u) << u;
+    EXPECT_LT(ink, 40u * (kBottom - kTop - 1) / 2) << u;
+  }
+  EXPECT_EQ(s->fill.pattern.number, 16);
+}
+
+// Each bad call warns and draws nothing.
+TEST_F(ContourPlot, BadGridsAndLevelsWarnAndDrawNothing) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const Ramp r(4, 3);
+  const double level[] = {1.5, 2.5};
+  const double bad_x[] = {0, 1, 1, 3}, nan_level[] = {kNan, 1.0};
+  struct Case {
+    const char* what;
+    void (*call)(const Ramp&, const double*, const double*, const double*);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no grid points", [](const Ramp& g, const double* l, const double*, const double*) {
+         conlin(g.x.data(), 0, g.y.data(), 3, g.z.data(), l, 2);
+       }, "Warning  30: Incorrect number of points in conlin"},
+      {"no matrix", [](const Ramp& g, const double* l, const double*, const double*) {
+         confil(g.x.data(), 4, g.y.data(), 3, nullptr, l, 2);
+       }, "Warning  30: Incorrect number of points in confil"},
+      {"x not increasing", [](const Ramp& g, const double* l, const double* bx, const double*) {
+         conlin(bx, 4, g.y.data(), 3, g.z.data(), l, 2);
+       }, "Warning   2: Incorrect parameter in conlin"},
+      {"a level that is not a number", [](const Ramp& g, const double*, const double*, const double* o) {
+         conlin(g.x.data(), 4, g.y.data(), 3, g.z.data(), o, 2);
+       }, "Warning   2: Incorrect parameter in conlin"},
+      {"falling levels to fill", [](const Ramp& g, const double*, const double*, const double*) {
+         static const double down[] = {2.5, 1.5};
+         confil(g.x.data(), 4, g.y.data(), 3, g.z.data(), down, 2);
+       }, "Warning   2: Incorrect parameter in confil"},
+      {"one level to fill", [](const Ramp& g, const double* l, const double*, const double*) {
+         confil(g.x.data(), 4, g.y.data(), 3, g.z.data(), l, 1);
+       }, "Warning  30: Incorrect number of points in confil"},
+      {"a keyword", [](const Ramp&, const double*, const double*, const double*) { conclr("tab"); },
+       "Warning   2: Incorrect parameter in conclr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = messages.text().size();
+    c.call(r, level, bad_x, nan_level);
+    qqstrk(s);
+    EXPECT_NE(messages.text().find(c.expected, before), std::string::npos) << messages.text();
+  }
+  EXPECT_TRUE(pens.empty());
+  endgrf();
+  scltyp("log", "X");
+  graf(0.0, 1.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
+  std::size_t before = messages.text().size();
+  conlin(r.x.data(), 4, r.y.data(), 3, r.z.data(), level, 2);
+  EXPECT_NE(messages.text().find("Warning  13", before), std::string::npos) << messages.text();
+  endgrf();
+  before = messages.text().size();
+  conlin(r.x.data(), 4, r.y.data(), 3, r.z.data(), level, 2);  // level 1
+  EXPECT_NE(messages.text().find("Warning   3", before), std::string::npos) << messages.text();
+}

@@ -1,0 +1,151 @@
+// Colour images and the colour bar in the test window: each pixel takes
+// the cell under its centre, values map onto the colour table over a
+// range, holes stay transparent, the bar shows the range with its axis,
+// and the checks of the routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "axes/axis_plot_fixture.h"
+#include "lib/image/image.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+namespace {
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+class ImagePlot : public AxisPlotTest {
+ protected:
+  win::COLORREF table_colour(int index) const {
+    const int e = s->draw.colour_table[index];
+    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+  }
+  void flush() {
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+  }
+  std::size_t after(std::size_t before, const char* text) const {
+    return messages.text().find(text, before);
+  }
+};
+
+}  // namespace
+
+TEST(ColourScale, ValuesMapOntoTheTablesIndicesInEqualParts) {
+  VelState s{};
+  s.draw.colour_min = 1;
+  s.draw.colour_max = 254;
+  const ValueRange r{0.0, 254.0};  // one value unit per index
+  struct Case {
+    double v;
+    int index;
+  };
+  for (const Case c : {Case{0.0, 1}, Case{0.999, 1}, Case{1.0, 2}, Case{253.9, 254},
+                       Case{254.0, 254}, Case{-5.0, 1}, Case{1e300, 254}, Case{-INFINITY, 1},
+                       Case{kNan, -1}}) {
+    EXPECT_EQ(scale_colour(&s, c.v, r), c.index) << c.v;
+  }
+}
+
+// A 2 x 2 image over the whole axis system: the cell borders lie at x = 5
+// and y = 0, which are plot x 1289.5 and plot y 1100.5; a pixel whose
+// centre p * 2969 / 799 lies at or past a border belongs to the next cell.
+// The cell of a hole shows what was there (white), as does the page just
+// outside the axis system.
+TEST_F(ImagePlot, EachPixelTakesTheCellUnderItsCentre) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double z[] = {0.0, 1.0, 2.0, kNan};  // row y < 0 first
+  colimg(z, 2, 2, 0.0, 10.0, -1.1, 1.1);
+  flush();
+  const double f = 799.0 / 2969.0;
+  const ValueRange range{0.0, 2.0};
+  int checked = 0;
+  for (int y = kTop - 3; y <= kBottom + 3; ++y) {
+    for (int x = kLeft - 3; x <= kRight + 3; ++x) {
+      const bool inside = x >= kLeft && x <= kRight && y >= kTop && y <= kBottom;
+      // Right of and above the frame (the axes with their ticks are on
+      // the other sides).
+      const bool outside = (x > kRight + 2 && y >= kTop - 3) || (y < kTop - 2 && x >= kLeft - 3);
+      if (!inside && !outside) continue;  // the frame
+      win::COLORREF want = kWhite;
+      if (inside) {
+        const int i = x / f >= 1289.5 ? 1 : 0;
+        const int j = y / f >= 1100.5 ? 0 : 1;
+        const double v = z[i + 2 * j];
+        if (!std::isnan(v)) want = table_colour(scale_colour(s, v, range));
+      }
+      if (pixel(x, y) != want) {
+        ADD_FAILURE() << "pixel " << x << "," << y;
+        return;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 190000);
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+// zscale's range holds for images (values beyond it take its ends) and the
+// colour bar; without it the bar shows the last plot's range.
+TEST_F(ImagePlot, TheColourBarShowsTheRangeBesideTheAxisSystem) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double z[] = {-3.0, 0.5, 9.0};
+  zscale(0.0, 1.0);
+  colimg(z, 3, 1, 0.0, 10.0, -1.1, 1.1);
+  clrbar(0.0, 0.5);
+  flush();
+  const int row = (kTop + kBottom) / 2;
+  EXPECT_EQ(pixel(kLeft + 10, row), table_colour(s->draw.colour_min));
+  EXPECT_EQ(pixel(kRight - 10, row), table_colour(s->draw.colour_max));
+  // The bar: 120 plot units right of the axis system (which ends at 2279),
+  // 60 wide, as high as the axis system, the lowest colour at the bottom.
+  // A pixel takes the colour of the value at its centre, 1400 plot units
+  // from 0 at the bar's lower edge (plot y 1800.5) to 1 at its upper.
+  const int bar = px(2279 + 120 + 30);
+  const double f = 799.0 / 2969.0;
+  for (int y = px(401) + 1; y < px(1800); ++y) {
+    const double v = (1800.5 - y / f) / 1400.0;
+    ASSERT_EQ(pixel(bar, y), table_colour(scale_colour(s, v, ValueRange{0.0, 1.0}))) << y;
+  }
+  // Its labels stand right of it.
+  EXPECT_FALSE(marked(px(2279 + 180 + 10), px(401) - 10, px(2279 + 400), px(1800) + 10, kWhite)
+                   .empty());
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
+TEST_F(ImagePlot, BadImagesRangesAndBarsWarnAndDrawNothing) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double z[] = {1.0, 2.0};
+  struct Case {
+    const char* what;
+    void (*call)(const double*);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no columns", [](const double* m) { colimg(m, 0, 2, 0.0, 1.0, 0.0, 1.0); },
+       "Warning  30: Incorrect number of points in colimg"},
+      {"no matrix", [](const double*) { colimg(nullptr, 2, 1, 0.0, 1.0, 0.0, 1.0); },
+       "Warning  30: Incorrect number of points in colimg"},
+      {"an empty rectangle", [](const double* m) { colimg(m, 2, 1, 1.0, 1.0, 0.0, 1.0); },
+       "Warning   2: Incorrect parameter in colimg"},
+      {"a corner that is no number", [](const double* m) { colimg(m, 2, 1, 0.0, 1.0, kNan, 1.0); },
+       "Warning   2: Incorrect parameter in colimg"},
+      {"a reversed range", [](const double*) { zscale(2.0, 1.0); },
+       "Warning   2: Incorrect parameter in zscale"},
+      {"a bar with a step of zero", [](const double*) { clrbar(0.0, 0.0); },
+       "Warning   9: Step equal zero in clrbar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = messages.text().size();
+    c.call(z);
+    EXPECT_NE(after(before, c.expected), std::string::npos) << messages.text();
+  }
+  flush();
+  EXPECT_TRUE(marked(kLeft, kTop, kRight + 1, kBottom + 1, kWhite).empty());
+  EXPECT_EQ(s->image.scale_set, 0);
+  EXPECT_TRUE(pens.empty());
+}
