@@ -20,6 +20,7 @@ void vector_image(VectorPage* page, const std::uint32_t* argb, int w, int h,
   if (place.dx == 0.0 || place.dy == 0.0 || !std::isfinite(place.dx) || !std::isfinite(place.dy))
     return;
   vector_stroke(page);
+  page->sink.images = true;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);

@@ -59,7 +59,8 @@ bool whole_file(VectorSink& sink) {
   if (!ends_complete(sink)) return false;
   if (!sink.pdf) return true;
   if (std::fflush(sink.file) != 0) return true;
-  return pdf_objects_complete(fileno(sink.file)) && !pdf_has_image(fileno(sink.file));
+  return pdf_objects_complete(fileno(sink.file)) &&
+         (sink.images || !pdf_has_image(fileno(sink.file)));
 }
 
 cairo_surface_t* make_surface(VectorSink* sink, int device, double w, double h) {

@@ -21,6 +21,9 @@ struct VectorSink {
   std::FILE* file = nullptr;
   const char* end_mark = "";
   bool pdf = false;
+  // The page drew images of its own (colour images, colour bars): an image
+  // in the file is then no sign of cairo's stand-in for the page.
+  bool images = false;
   char tail[16] = {};
   std::size_t written = 0;
 };

@@ -216,7 +216,7 @@ TEST_F(FileTest, VectorFilesEmbedImagesAndShowThePngsPlotsOfGrids) {
     const std::string file = path(std::string("grids.") + device);
     plot_into(device, file, draw_grid_kinds);
     const Picture shown = render(file, path(std::string("shown-") + device + ".png"));
-    expect_same_ink(png, shown, 0.02);
+    ASSERT_NO_FATAL_FAILURE(expect_same_ink(png, shown, 0.02));
     // Centres of image cells: (i + 0.5) * 0.2 user units in X, 0.25 in Y.
     for (int j = 0; j < kGridImageNy; j += 3) {
       for (int i = 0; i < kGridImageNx; i += 5) {
