@@ -1,8 +1,7 @@
 // Filled contours: the region between each two consecutive levels filled
 // in the colour of the colour table at the middle of the two levels, or
-// with a shading pattern of its own. A run of whole cells of one region
-// along a row is one rectangle; a cell that levels cross gives a polygon
-// per region, found along its border, so that regions meet exactly.
+// with a shading pattern of its own. The polygons of all regions are
+// collected in one pass over the cells, then each region is filled in turn.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,12 +45,26 @@ struct Bands {
   }
 };
 
-class Filler {
- public:
-  Filler(VelState* s, const Grid& g, const Bands& b) : s_(s), g_(g), b_(b) {}
+// The polygons of one region in user coordinates, sizes[k] points each.
+struct RegionPolygons {
+  std::vector<double> x, y;
+  std::vector<int> sizes;
+  void add(const double* px, const double* py, int n) {
+    x.insert(x.end(), px, px + n);
+    y.insert(y.end(), py, py + n);
+    sizes.push_back(n);
+  }
+};
 
-  void region(int k) {
-    for (int j = 0; j + 1 < g_.ny; ++j) row(k, j);
+// Collects the polygons of every region in one pass over the cells.
+class Collector {
+ public:
+  Collector(const Grid& g, const Bands& b)
+      : g_(g), b_(b), regions_(static_cast<std::size_t>(b.count)) {}
+
+  std::vector<RegionPolygons>& run() {
+    for (int j = 0; j + 1 < g_.ny; ++j) row(j);
+    return regions_;
   }
 
  private:
@@ -59,67 +72,72 @@ class Filler {
     return b_.of_point[static_cast<std::size_t>(i + static_cast<std::int64_t>(j) * g_.nx)];
   }
 
-  // Whether region k reaches into the cell: its corners are numbers and
-  // their regions lie on both sides of k or on it.
-  bool reaches(int k, int i, int j) const {
-    const int c[4] = {point_band(i, j), point_band(i + 1, j), point_band(i + 1, j + 1),
-                      point_band(i, j + 1)};
-    int lo = c[0], hi = c[0];
-    for (int v : c) {
-      if (v == kNotANumber) return false;
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-    return lo <= k && k <= hi;
+  void close_run(int band, int from, int to, int j) {
+    if (band < 0 || band >= b_.count || to <= from) return;
+    const double x[4] = {g_.x[from], g_.x[to], g_.x[to], g_.x[from]};
+    const double y[4] = {g_.y[j], g_.y[j], g_.y[j + 1], g_.y[j + 1]};
+    regions_[static_cast<std::size_t>(band)].add(x, y, 4);
   }
 
-  // Whether all four corners lie in region k.
-  bool whole(int k, int i, int j) const {
-    return point_band(i, j) == k && point_band(i + 1, j) == k && point_band(i + 1, j + 1) == k &&
-           point_band(i, j + 1) == k;
-  }
-
-  void row(int k, int j) {
-    int i = 0;
-    while (i + 1 < g_.nx) {
-      if (whole(k, i, j)) {
-        int e = i + 1;
-        while (e + 1 < g_.nx && whole(k, e, j)) ++e;
-        const double x[4] = {g_.x[i], g_.x[e], g_.x[e], g_.x[i]};
-        const double y[4] = {g_.y[j], g_.y[j], g_.y[j + 1], g_.y[j + 1]};
-        fill(x, y, 4);
-        i = e;
+  // A run of whole cells of one region along the row is one rectangle; a
+  // cell that levels cross gives the pieces of each region it holds.
+  void row(int j) {
+    int run_band = -1, run_from = 0;
+    for (int i = 0; i + 1 < g_.nx; ++i) {
+      const int c[4] = {point_band(i, j), point_band(i + 1, j), point_band(i + 1, j + 1),
+                        point_band(i, j + 1)};
+      int lo = c[0], hi = c[0];
+      bool hole = false;
+      for (int v : c) {
+        hole = hole || v == kNotANumber;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+      if (!hole && lo == hi) {
+        if (lo == run_band) continue;
+        close_run(run_band, run_from, i, j);
+        run_band = lo;
+        run_from = i;
         continue;
       }
-      if (reaches(k, i, j)) {
+      close_run(run_band, run_from, i, j);
+      run_band = -1;
+      if (hole) continue;
+      for (int k = std::max(lo, 0); k <= std::min(hi, b_.count - 1); ++k) {
         band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], pieces_);
         int first = 0;
         for (int size : pieces_.sizes) {
-          fill(pieces_.x.data() + first, pieces_.y.data() + first, size);
+          regions_[static_cast<std::size_t>(k)].add(pieces_.x.data() + first,
+                                                    pieces_.y.data() + first, size);
           first += size;
         }
       }
-      ++i;
     }
+    close_run(run_band, run_from, g_.nx - 1, j);
   }
 
-  void fill(const double* x, const double* y, int n) {
-    qx_.resize(static_cast<std::size_t>(n));
-    qy_.resize(static_cast<std::size_t>(n));
-    qqrel2_points(s_, x, y, n, qx_.data(), qy_.data());
-    for (int i = 0; i < n; ++i) {
-      qx_[i] += s_->draw.plot_shift_x;
-      qy_[i] += s_->draw.plot_shift_y;
-    }
-    qqarea(s_, qx_.data(), qy_.data(), n);
-  }
-
-  VelState* s_;
   const Grid& g_;
   const Bands& b_;
+  std::vector<RegionPolygons> regions_;
   CellPolygons pieces_;
-  std::vector<double> qx_, qy_;
 };
+
+// Fills the polygons of one region with the current pattern and colour.
+void fill_region(VelState* s, const RegionPolygons& r) {
+  std::vector<double> px, py;
+  std::size_t first = 0;
+  for (int n : r.sizes) {
+    px.resize(static_cast<std::size_t>(n));
+    py.resize(static_cast<std::size_t>(n));
+    qqrel2_points(s, r.x.data() + first, r.y.data() + first, n, px.data(), py.data());
+    for (int i = 0; i < n; ++i) {
+      px[i] += s->draw.plot_shift_x;
+      py[i] += s->draw.plot_shift_y;
+    }
+    qqarea(s, px.data(), py.data(), n);
+    first += static_cast<std::size_t>(n);
+  }
+}
 
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   Bands b{levels, n - 1, {}};
@@ -130,7 +148,8 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   const ValueRange r = plot_range(s, ValueRange{levels[0], levels[n - 1]});
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
-  Filler filler(s, g, b);
+  Collector collector(g, b);
+  const std::vector<RegionPolygons>& regions = collector.run();
   sclpax(s, 0);
   for (int k = 0; k < b.count; ++k) {
     if (s->contour.patterns != 0) {
@@ -139,7 +158,7 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
       shade_pattern(s, kSolidPattern, &s->fill.pattern);
       qqsclr(s, scale_colour(s, (levels[k] + levels[k + 1]) / 2.0, r));
     }
-    filler.region(k);
+    fill_region(s, regions[static_cast<std::size_t>(k)]);
   }
   qqstrk(s);
   sclpax(s, 1);

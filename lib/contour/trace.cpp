@@ -18,17 +18,38 @@ class Tracer {
         horizontal_(static_cast<std::int64_t>(g.nx - 1) * g.ny),
         visited_(static_cast<std::size_t>(horizontal_ + static_cast<std::int64_t>(g.nx) * (g.ny - 1)), 0) {}
 
+  // Every edge the level crosses starts a line unless a line passed it
+  // already. The grid is read once, row by row: each value is compared
+  // with the level once, and the edges of the row and those between it
+  // and the row below compare these flags.
   std::vector<Polyline> run() {
     std::vector<Polyline> lines;
-    const std::int64_t edges = static_cast<std::int64_t>(visited_.size());
-    for (std::int64_t e = 0; e < edges; ++e) {
-      if (visited_[static_cast<std::size_t>(e)] != 0 || !crossed(e)) continue;
-      lines.push_back(line_through(e));
+    const int nx = g_.nx, ny = g_.ny;
+    std::vector<std::uint8_t> below(static_cast<std::size_t>(nx)), here(static_cast<std::size_t>(nx));
+    for (int j = 0; j < ny; ++j) {
+      const double* row = g_.z + static_cast<std::int64_t>(j) * nx;
+      for (int i = 0; i < nx; ++i) here[i] = row[i] >= level_ ? 1 : 0;
+      const std::int64_t across = static_cast<std::int64_t>(j) * (nx - 1);
+      for (int i = 0; i + 1 < nx; ++i) {
+        if (here[i] != here[i + 1]) start_at(across + i, lines);
+      }
+      if (j > 0) {
+        const std::int64_t up = horizontal_ + static_cast<std::int64_t>(j - 1) * nx;
+        for (int i = 0; i < nx; ++i) {
+          if (below[i] != here[i]) start_at(up + i, lines);
+        }
+      }
+      below.swap(here);
     }
     return lines;
   }
 
  private:
+  void start_at(std::int64_t e, std::vector<Polyline>& lines) {
+    if (visited_[static_cast<std::size_t>(e)] != 0 || !crossed(e)) return;
+    lines.push_back(line_through(e));
+  }
+
   struct Cell {
     int i, j;
   };
