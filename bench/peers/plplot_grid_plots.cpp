@@ -1,0 +1,101 @@
+// Contour lines and filled contours of a 1000 x 1000 grid at 20 levels and a
+// 2000 x 2000 image, drawn by our library off-screen and by PLplot's memory
+// raster driver into an 800 x 600 RGB buffer over the same axis window,
+// interleaved in each iteration: "ratio_to_peer" is our time over PLplot's
+// (plcont with the grid's coordinates, plshades, plimage).
+#include <benchmark/benchmark.h>
+#include <plplot/plplot.h>
+
+#include <vector>
+
+#include "bench/curve_plot.h"
+#include "bench/grid_data.h"
+
+namespace {
+
+using namespace curve_bench;
+using namespace grid_bench;
+
+struct PeerPlot {
+  std::vector<unsigned char> rgb = std::vector<unsigned char>(800 * 600 * 3, 255);
+  PeerPlot() {
+    plsdev("mem");
+    plsmem(800, 600, rgb.data());
+    plinit();
+    pladv(0);
+    plvpor(305.0 / 2969.0, 2274.0 / 2969.0, 1.0 - 1795.0 / 2099.0, 1.0 - 406.0 / 2099.0);
+    plwind(0.0, 10.0, -1.1, 1.1);
+    plcol0(1);
+  }
+  ~PeerPlot() { plend(); }
+};
+
+// The grid as PLplot takes it: rows of z along x, and its coordinates.
+struct PeerGrid {
+  std::vector<double> storage;
+  std::vector<const double*> rows;
+  PLcGrid coordinates{};
+  explicit PeerGrid(GridData& g) : storage(g.z.size()), rows(static_cast<std::size_t>(g.nx)) {
+    for (int i = 0; i < g.nx; ++i) {
+      for (int j = 0; j < g.ny; ++j)
+        storage[static_cast<std::size_t>(i) * g.ny + j] = g.z[i + static_cast<std::size_t>(j) * g.nx];
+      rows[static_cast<std::size_t>(i)] = &storage[static_cast<std::size_t>(i) * g.ny];
+    }
+    coordinates.xg = g.x.data();
+    coordinates.yg = g.y.data();
+    coordinates.nx = g.nx;
+    coordinates.ny = g.ny;
+  }
+  PLFLT_MATRIX matrix() const { return const_cast<PLFLT_MATRIX>(rows.data()); }
+};
+
+template <class Ours, class Theirs>
+void against_peer(benchmark::State& state, Ours ours_work, Theirs their_work) {
+  VelState* s = open_plot("headless", "store");
+  PeerPlot peer;
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state) {
+    const double t = seconds_of(ours_work);
+    theirs += seconds_of(their_work);
+    benchmark::DoNotOptimize(peer.rgb.data());
+    ours += t;
+    state.SetIterationTime(t);
+  }
+  state.counters["peer_ms"] = 1e3 * theirs / static_cast<double>(state.iterations());
+  state.counters["ratio_to_peer"] = ours / theirs;
+  close_plot(s);
+}
+
+void BM_ContourLinesAgainstPeer(benchmark::State& state) {
+  GridData g(1000, 1000);
+  PeerGrid p(g);
+  against_peer(
+      state, [&] { conlin(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data(), g.levels, kLevels); },
+      [&] { plcont(p.matrix(), g.nx, g.ny, 1, g.nx, 1, g.ny, g.levels, kLevels, pltr1, &p.coordinates); });
+}
+BENCHMARK(BM_ContourLinesAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FilledContoursAgainstPeer(benchmark::State& state) {
+  GridData g(1000, 1000);
+  PeerGrid p(g);
+  against_peer(
+      state, [&] { confil(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data(), g.levels, kLevels); },
+      [&] {
+        plshades(p.matrix(), g.nx, g.ny, nullptr, 0.0, 10.0, -1.1, 1.1, g.levels, kLevels, 1.0, 0,
+                 0.0, plfill, 1, nullptr, nullptr);
+      });
+}
+BENCHMARK(BM_FilledContoursAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImageAgainstPeer(benchmark::State& state) {
+  GridData g(2000, 2000);
+  PeerGrid p(g);
+  against_peer(state, [&] { colimg(g.z.data(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1); },
+               [&] {
+                 plimage(p.matrix(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1, -1.0, 1.5, 0.0, 10.0, -1.1,
+                         1.1);
+               });
+}
+BENCHMARK(BM_ImageAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
