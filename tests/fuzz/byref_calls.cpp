@@ -188,6 +188,8 @@ void call_histogram(FuzzInput& in, bool by_edges) {
     Ref<double> lo(in.real()), hi(in.real());
     histbn_(x.get(), count.get(), lo.get(), hi.get(), bins.get(), counts.get());
   }
+}
+
 void call_contour(FuzzInput& in, void (*f)(const double*, const int*, const double*, const int*,
                                            const double*, const double*, const int*)) {
   const int nx = fuzz_count(in), ny = fuzz_count(in), nlev = fuzz_count(in);

@@ -131,6 +131,8 @@ void call_histogram(FuzzInput& in, bool by_edges) {
     const double lo = in.real(), hi = in.real();
     histbn(array_or_null(x.v, in), n, lo, hi, nbin, array_or_null(counts, in));
   }
+}
+
 // A grid of exactly nx x ny values (none when either count is not
 // positive) with its coordinates.
 struct GridInput {
