@@ -22,11 +22,4 @@ void msgmod_(const char* copt, std::size_t len) { with_keyword(msgmod, copt, len
 void prtmod_(const char* copt, std::size_t len) { with_keyword(prtmod, copt, len); }
 void errout_(const char* copt, std::size_t len) { with_keyword(errout, copt, len); }
 
-void errnam_(const char* cfil, std::size_t len) {
-  char name[kFileNameMax + 2];
-  // One character more than a name may have, so that errnam refuses an
-  // over-long name instead of cutting it; the blank padding is dropped.
-  int n = qqwrcp(name, cfil, len, kFileNameMax + 1);
-  while (n > 0 && name[n - 1] == ' ') name[--n] = '\0';
-  errnam(name);
-}
+void errnam_(const char* cfil, std::size_t len) { with_file_name(errnam, cfil, len); }

@@ -36,6 +36,11 @@ int qqwrtx(char* dst, const char* text, std::size_t length, int maximum);
 // it with.
 std::size_t ref_trimmed(const char* text, std::size_t length);
 
+// Calls routine with a file name of a by-reference caller, its blank padding
+// dropped. An over-long name reaches routine as one, to be refused instead of
+// cut to a shorter name.
+void with_file_name(void (*routine)(const char*), const char* text, std::size_t length);
+
 // The value behind a by-reference argument; a null reference reads as 0.
 inline int ref_int(const int* p) { return p != nullptr ? *p : 0; }
 inline double ref_double(const double* p) { return p != nullptr ? *p : 0.0; }

@@ -2,7 +2,6 @@
 // only counted, the protocol box on or off or into the error file, and the
 // error file itself with a name of the program's choosing.
 #include <cstdio>
-#include <cstring>
 
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr int kBadName = 37;
 constexpr int kStandardOutput = 6;
 constexpr int kErrorFile = 17;
 
@@ -48,13 +46,5 @@ void errout(const char* copt) {
 void errnam(const char* cfil) {
   VelState* s = jqqlev(0, 0, "errnam");
   if (s == nullptr) return;
-  const char* name = cfil != nullptr ? cfil : "";
-  const std::size_t n = strnlen(name, kFileNameMax + 1);
-  if (n == 0 || n > kFileNameMax) {
-    warnc1(s, kBadName, name);
-    return;
-  }
-  CoreState& c = s->core;
-  qqcopy(c.errfil_name, name, kFileNameMax);
-  c.errfil_named = 1;
+  if (qqfnam(s, cfil, s->core.errfil_name) == 1) s->core.errfil_named = 1;
 }

@@ -3,6 +3,14 @@
 
 #include "lib/core/textutil.h"
 
+#include "lib/core/errmes.h"
+
+namespace {
+
+constexpr int kBadFileName = 37;
+
+}  // namespace
+
 void upstr(char* text) {
   if (text == nullptr) return;
   for (char* p = text; *p != '\0'; ++p) {
@@ -42,4 +50,15 @@ int dsblnk(char* text, int n) {
   }
   text[out] = '\0';
   return out;
+}
+
+int qqfnam(VelState* s, const char* name, char dst[kFileNameMax + 1]) {
+  const char* text = name != nullptr ? name : "";
+  const std::size_t n = strnlen(text, kFileNameMax + 1);
+  if (n == 0 || n > kFileNameMax) {
+    warnc1(s, kBadFileName, text);
+    return 0;
+  }
+  qqcopy(dst, text, kFileNameMax);
+  return 1;
 }
