@@ -62,13 +62,12 @@ std::unique_ptr<SegmentDirection[]> direction_room(const VelState* s, int passes
   return std::unique_ptr<SegmentDirection[]>(new (std::nothrow) SegmentDirection[n]);
 }
 
-// The next legend line; held at the largest number instead of overflowing.
+}  // namespace
+
 void advance_legend_number(AxesState& a) {
   if (a.legend_curve_no < std::numeric_limits<std::int32_t>::max()) ++a.legend_curve_no;
   a.legend_record = 1;
 }
-
-}  // namespace
 
 void slegnd(VelState* s) {
   LegendState& g = s->legend;

@@ -2,6 +2,7 @@
 // library uses them.
 #pragma once
 
+struct AxesState;
 struct VelState;
 
 // Writes one line to the message stream for every point of the n points
@@ -12,6 +13,10 @@ void chkscl(VelState* s, const double* x, const double* y, int n);
 // Records the current line attributes of a curve as legend line
 // legend_curve_no, unless the legend patterns were set by the caller.
 void slegnd(VelState* s);
+
+// Moves on to the next legend line after a curve or a bar graph; held at the
+// largest number instead of overflowing.
+void advance_legend_number(AxesState& a);
 
 // Stores the defaults of curves and the title; called from axes_defaults.
 void curve_title_defaults(VelState* s);

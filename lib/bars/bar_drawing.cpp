@@ -2,10 +2,9 @@
 // outline, and the legend entry of a set of bars.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "lib/axes/axis_system.h"
+#include "lib/axes/curves.h"
 #include "lib/bars/bars.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
@@ -66,8 +65,7 @@ void record_bar_legend(VelState* s) {
     g.legpat_pattern[e] = std::max(s->fill.pattern.number, 0);
     g.legend_curves = std::max(g.legend_curves, k);
   }
-  if (a.legend_curve_no < std::numeric_limits<std::int32_t>::max()) ++a.legend_curve_no;
-  a.legend_record = 1;
+  advance_legend_number(a);
 }
 
 void bar_defaults(VelState* s) {
