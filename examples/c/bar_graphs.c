@@ -31,7 +31,7 @@ int main(void) {
   axspos(300, 1700);
   name("year", "X");
   name("output", "Y");
-  graf(0.0, 6.0, 0.0, 1.0, 0.0, 7.0, 0.0, 1.0);
+  graf(0.0, 6.0, 0.0, 1.0, 0.0, 9.0, 0.0, 1.0);
   barwth(0.8);
   bargrp(3, 0.1);
   barout(intrgb(0.0, 0.0, 0.0));

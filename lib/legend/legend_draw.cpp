@@ -39,11 +39,13 @@ void report_undefined(VelState* s) {
 }
 
 // A legend whose entries have no sample line draws its symbols and texts
-// closer together, by 0.8 h.
+// closer together, by 0.8 h. A shaded rectangle spans the sample's whole
+// width as a line does, so a legend with one keeps the gap of h before
+// its texts.
 Wide symbol_shift(const VelState* s, const LegendMetrics& m) {
   const LegendState& g = s->legend;
   for (int k = 0; k < g.legend_nlin; ++k) {
-    if (g.legpat_type[k] >= 0) return 0;
+    if (g.legpat_type[k] >= 0 || g.legpat_pattern[k] != -1) return 0;
   }
   return jqqint(0.8 * static_cast<double>(m.h));
 }

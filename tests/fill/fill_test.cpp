@@ -147,6 +147,11 @@ TEST_F(FillTest, LegendSamplesAreShadedWithTheirPattern) {
   EXPECT_TRUE(ink(1098, 853));
   EXPECT_FALSE(ink(1098, 928));  // inside the empty one
   EXPECT_TRUE(ink(1038, 928));   // its outline
+  // The texts start h = 30 right of the samples, as after sample lines.
+  qqstrk(s);
+  qqwdrw(s, 0, 0, kPenFlush);
+  EXPECT_TRUE(marked(px(1162), px(835), px(1185), px(945), kWhite).empty());
+  EXPECT_FALSE(marked(px(1188), px(838), px(1250), px(868), kWhite).empty());
   EXPECT_EQ(s->fill.pattern.number, 5);              // the caller's pattern is back
 }
 
