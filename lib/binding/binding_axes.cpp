@@ -19,19 +19,15 @@ int nxposn_(const double* x) { return nxposn(ref_double(x)); }
 int nyposn_(const double* y) { return nyposn(ref_double(y)); }
 
 void ticks_(const int* n, const char* caxes, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, caxes, len, kKeywordMax);
-  ticks(ref_int(n), key);
+  ticks(ref_int(n), RefKeyword(caxes, len).text);
 }
 
 void ticlen_(const int* nmaj, const int* nmin) { ticlen(ref_int(nmaj), ref_int(nmin)); }
 
 void name_(const char* cname, const char* caxes, std::size_t len_name, std::size_t len_axes) {
   char text[kLineMax + 1];
-  char key[kKeywordMax + 1];
   qqwrtx(text, cname, len_name, kLineMax);
-  qqwrcp(key, caxes, len_axes, kKeywordMax);
-  name(text, key);
+  name(text, RefKeyword(caxes, len_axes).text);
 }
 
 void hname_(const int* nhname) { hname(ref_int(nhname)); }

@@ -14,11 +14,7 @@ void barbas_(const double* pray, const double* vray, const int* n, const double*
 
 void barwth_(const double* xwidth) { barwth(ref_double(xwidth)); }
 
-void barori_(const char* copt, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, copt, len, kKeywordMax);
-  barori(key);
-}
+void barori_(const char* copt, std::size_t len) { barori(RefKeyword(copt, len).text); }
 
 void bargrp_(const int* ngroup, const double* xgap) { bargrp(ref_int(ngroup), ref_double(xgap)); }
 
@@ -34,8 +30,4 @@ void histbn_(const double* xray, const int* n, const double* xmin, const double*
   histbn(xray, ref_int(n), ref_double(xmin), ref_double(xmax), ref_int(nbin), counts);
 }
 
-void hstmod_(const char* copt, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, copt, len, kKeywordMax);
-  hstmod(key);
-}
+void hstmod_(const char* copt, std::size_t len) { hstmod(RefKeyword(copt, len).text); }

@@ -3,27 +3,15 @@
 #include "lib/run/run.h"
 #include "velmor.h"
 
-void metafl_(const char* cdev, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, cdev, len, kKeywordMax);
-  metafl(key);
-}
+void metafl_(const char* cdev, std::size_t len) { metafl(RefKeyword(cdev, len).text); }
 
 void window_(const int* nx, const int* ny, const int* nw, const int* nh) {
   window(ref_int(nx), ref_int(ny), ref_int(nw), ref_int(nh));
 }
 
-void scrmod_(const char* cmode, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, cmode, len, kKeywordMax);
-  scrmod(key);
-}
+void scrmod_(const char* cmode, std::size_t len) { scrmod(RefKeyword(cmode, len).text); }
 
-void x11mod_(const char* cmode, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, cmode, len, kKeywordMax);
-  x11mod(key);
-}
+void x11mod_(const char* cmode, std::size_t len) { x11mod(RefKeyword(cmode, len).text); }
 
 // Callbacks into a by-reference caller get their arguments by reference.
 void velini_(void) {

@@ -2,11 +2,7 @@
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
-void color_(const char* cname, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, cname, len, kKeywordMax);
-  color(key);
-}
+void color_(const char* cname, std::size_t len) { color(RefKeyword(cname, len).text); }
 
 void setrgb_(const double* red, const double* green, const double* blue) {
   setrgb(ref_double(red), ref_double(green), ref_double(blue));
@@ -31,11 +27,7 @@ void dashl_(void) { dashl(); }
 // The pattern array is read in place, like every array of a by-reference caller.
 void myline_(const int* nray, const int* n) { myline(nray, ref_int(n)); }
 
-void setvlt_(const char* ctab, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, ctab, len, kKeywordMax);
-  setvlt(key);
-}
+void setvlt_(const char* ctab, std::size_t len) { setvlt(RefKeyword(ctab, len).text); }
 
 int intrgb_(const double* red, const double* green, const double* blue) {
   return intrgb(ref_double(red), ref_double(green), ref_double(blue));

@@ -2,4 +2,4 @@
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
-void setfil_(const char* cfil, std::size_t len) { with_file_name(setfil, cfil, len); }
+void setfil_(const char* cfil, std::size_t len) { setfil(RefFileName(cfil, len).text); }

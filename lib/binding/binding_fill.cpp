@@ -8,9 +8,7 @@ void penwid_(const int* nwidth) { penwid(ref_int(nwidth)); }
 void crvthk_(const int* nthk) { crvthk(ref_int(nthk)); }
 
 void crvmrk_(const int* nsym, const int* nstep, const char* copt, size_t len) {
-  char option[kKeywordMax + 1];
-  qqwrcp(option, copt, len, kKeywordMax);
-  crvmrk(ref_int(nsym), ref_int(nstep), option);
+  crvmrk(ref_int(nsym), ref_int(nstep), RefKeyword(copt, len).text);
 }
 
 void shdpat_(const int* ipat) { shdpat(ref_int(ipat)); }

@@ -3,16 +3,6 @@
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
-namespace {
-
-// A keyword argument copied into a terminated buffer.
-struct Keyword {
-  char text[kKeywordMax + 1];
-  Keyword(const char* s, size_t len) { qqwrcp(text, s, len, kKeywordMax); }
-};
-
-}  // namespace
-
 // The arrays are handed on as they are; only the counts are read.
 void conlin_(const double* xray, const int* nx, const double* yray, const int* ny,
              const double* zmat, const double* zlev, const int* nlev) {
@@ -24,11 +14,11 @@ void confil_(const double* xray, const int* nx, const double* yray, const int* n
   confil(xray, ref_int(nx), yray, ref_int(ny), zmat, zlev, ref_int(nlev));
 }
 
-void conclr_(const char* copt, size_t len) { conclr(Keyword(copt, len).text); }
+void conclr_(const char* copt, size_t len) { conclr(RefKeyword(copt, len).text); }
 
-void conlab_(const char* copt, size_t len) { conlab(Keyword(copt, len).text); }
+void conlab_(const char* copt, size_t len) { conlab(RefKeyword(copt, len).text); }
 
-void conpat_(const char* copt, size_t len) { conpat(Keyword(copt, len).text); }
+void conpat_(const char* copt, size_t len) { conpat(RefKeyword(copt, len).text); }
 
 void colimg_(const double* zmat, const int* nx, const int* ny, const double* xa, const double* xe,
              const double* ya, const double* ye) {

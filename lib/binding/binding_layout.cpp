@@ -11,39 +11,23 @@ void winsiz_(const int* nw, const int* nh) { winsiz(ref_int(nw), ref_int(nh)); }
 void axslen_(const int* nx, const int* ny) { axslen(ref_int(nx), ref_int(ny)); }
 
 void scltyp_(const char* ctype, const char* caxes, std::size_t len_type, std::size_t len_axes) {
-  char type[kKeywordMax + 1];
-  char axes[kKeywordMax + 1];
-  qqwrcp(type, ctype, len_type, kKeywordMax);
-  qqwrcp(axes, caxes, len_axes, kKeywordMax);
-  scltyp(type, axes);
+  scltyp(RefKeyword(ctype, len_type).text, RefKeyword(caxes, len_axes).text);
 }
 
 void labdec_(const int* ndig, const char* caxes, std::size_t len) {
-  char axes[kKeywordMax + 1];
-  qqwrcp(axes, caxes, len, kKeywordMax);
-  labdec(ref_int(ndig), axes);
+  labdec(ref_int(ndig), RefKeyword(caxes, len).text);
 }
 
 void labfmt_(const char* cfmt, const char* caxes, std::size_t len_fmt, std::size_t len_axes) {
-  char format[kKeywordMax + 1];
-  char axes[kKeywordMax + 1];
-  qqwrcp(format, cfmt, len_fmt, kKeywordMax);
-  qqwrcp(axes, caxes, len_axes, kKeywordMax);
-  labfmt(format, axes);
+  labfmt(RefKeyword(cfmt, len_fmt).text, RefKeyword(caxes, len_axes).text);
 }
 
 void labtxt_(const char* ctexts, const char* caxes, std::size_t len_texts, std::size_t len_axes) {
   char texts[kLabelTextsMax + 1];
-  char axes[kKeywordMax + 1];
   qqwrtx(texts, ctexts, len_texts, kLabelTextsMax);
-  qqwrcp(axes, caxes, len_axes, kKeywordMax);
-  labtxt(texts, axes);
+  labtxt(texts, RefKeyword(caxes, len_axes).text);
 }
 
 void grid_(const char* copt, const char* caxes, std::size_t len_opt, std::size_t len_axes) {
-  char option[kKeywordMax + 1];
-  char axes[kKeywordMax + 1];
-  qqwrcp(option, copt, len_opt, kKeywordMax);
-  qqwrcp(axes, caxes, len_axes, kKeywordMax);
-  grid(option, axes);
+  grid(RefKeyword(copt, len_opt).text, RefKeyword(caxes, len_axes).text);
 }

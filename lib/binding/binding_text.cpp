@@ -5,11 +5,7 @@
 void height_(const int* nheight) { height(ref_int(nheight)); }
 void angle_(const int* ndeg) { angle(ref_int(ndeg)); }
 
-void chacod_(const char* copt, std::size_t len) {
-  char key[kKeywordMax + 1];
-  qqwrcp(key, copt, len, kKeywordMax);
-  chacod(key);
-}
+void chacod_(const char* copt, std::size_t len) { chacod(RefKeyword(copt, len).text); }
 
 void linesp_(const double* xfac) { linesp(ref_double(xfac)); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lib/core/core_state.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/text/text.h"
@@ -46,10 +45,4 @@ std::size_t ref_trimmed(const char* text, std::size_t length) {
   if (text == nullptr) return 0;
   while (n > 0 && text[n - 1] == ' ') --n;
   return n;
-}
-
-void with_file_name(void (*routine)(const char*), const char* text, std::size_t length) {
-  char name[kFileNameMax + 2];
-  qqwrcp(name, text, ref_trimmed(text, length), kFileNameMax + 1);
-  routine(name);
 }

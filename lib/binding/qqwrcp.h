@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "lib/core/core_state.h"
 #include "lib/text/text_state.h"
 
 inline constexpr int kKeywordMax = 4;
@@ -36,10 +37,21 @@ int qqwrtx(char* dst, const char* text, std::size_t length, int maximum);
 // it with.
 std::size_t ref_trimmed(const char* text, std::size_t length);
 
-// Calls routine with a file name of a by-reference caller, its blank padding
-// dropped. An over-long name reaches routine as one, to be refused instead of
-// cut to a shorter name.
-void with_file_name(void (*routine)(const char*), const char* text, std::size_t length);
+// A keyword of a by-reference caller, copied into a terminated buffer.
+struct RefKeyword {
+  char text[kKeywordMax + 1];
+  RefKeyword(const char* s, std::size_t length) { qqwrcp(text, s, length, kKeywordMax); }
+};
+
+// A file name of a by-reference caller without its blank padding. The buffer
+// holds one character more than a name may have, so that an over-long name
+// reaches the routine as one, to be refused instead of cut to a shorter name.
+struct RefFileName {
+  char text[kFileNameMax + 2];
+  RefFileName(const char* s, std::size_t length) {
+    qqwrcp(text, s, ref_trimmed(s, length), kFileNameMax + 1);
+  }
+};
 
 // The value behind a by-reference argument; a null reference reads as 0.
 inline int ref_int(const int* p) { return p != nullptr ? *p : 0; }
