@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/pipeline_pen_log.h"
+#include "axes/axis_pen_log_fixture.h"
 #include "lib/axes/axes.h"
 #include "lib/run/run.h"
 #include "support/msg_capture.h"
@@ -25,24 +25,8 @@ struct Segment {
   bool operator==(const Segment&) const = default;
 };
 
-// Axes drawn at one pixel per plot unit, without a window, on the default
-// page with the axis defaults and the default character height.
-class AxisDraw : public pipeline_test::PenLogTest {
+class AxisDraw : public AxisPenLogTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(PenLogTest::SetUp());
-    defvar(s);
-    axis_defaults(s);
-    s->text.height = 36;
-    s->draw.frame = 1;
-    s->draw.frmclr = -1;
-    s->core.msg_stream = messages.stream();
-  }
-  void TearDown() override {
-    s->draw.pen_observer = nullptr;
-    s->core.level = 0;
-  }
-
   // The settings of the test program before its graf.
   void test_plot_settings() {
     hname(40);
@@ -103,8 +87,6 @@ class AxisDraw : public pipeline_test::PenLogTest {
     const AxesState& a = s->axes;
     return {a.ya, a.ye, a.yor, a.ystp, a.axis_len[kAxisY], 1, a.axis_pos_x, a.axis_pos_y, kAxisY};
   }
-
-  MsgCapture messages;
 };
 
 const std::vector<int> kTestPlotXTicks = {300,  399,  498,  597,  696,  795,  894,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/pipeline_pen_log.h"
+#include "axes/axis_pen_log_fixture.h"
 #include "lib/axes/axes.h"
 #include "lib/run/run.h"
 #include "lib/text/text.h"
@@ -21,24 +21,14 @@ struct Line {
 
 // The test plot's axis system at one pixel per plot unit, without a window:
 // its inside, where grid lines are clipped, is x 302..2277, y 403..1798.
-class Grid : public pipeline_test::PenLogTest {
+class Grid : public AxisPenLogTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(PenLogTest::SetUp());
-    defvar(s);
-    axes_defaults(s);
-    text_defaults(s);
-    s->text.height = 36;
-    s->draw.frame = 1;
-    s->draw.frmclr = -1;
-    s->core.msg_stream = messages.stream();
+    ASSERT_NO_FATAL_FAILURE(AxisPenLogTest::SetUp());
+    use_text_defaults();
     ax2grf();
     axspos(300, 1800);
     ticks(5, "Y");
-  }
-  void TearDown() override {
-    s->draw.pen_observer = nullptr;
-    s->core.level = 0;
   }
 
   // The lines that grid drew.
@@ -53,8 +43,6 @@ class Grid : public pipeline_test::PenLogTest {
     }
     return out;
   }
-
-  MsgCapture messages;
 };
 
 }  // namespace

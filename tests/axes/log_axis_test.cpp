@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/pipeline_pen_log.h"
+#include "axes/axis_pen_log_fixture.h"
 #include "lib/axes/axes.h"
 #include "lib/axes/axis_system.h"
 #include "lib/run/run.h"
@@ -24,23 +24,13 @@ struct Tick {
 
 // Axes drawn at one pixel per plot unit, without a window, on the default
 // page with the axis defaults; the X axis at (300, 1800), 1980 units long.
-class LogAxis : public pipeline_test::PenLogTest {
+class LogAxis : public AxisPenLogTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(PenLogTest::SetUp());
-    defvar(s);
-    axes_defaults(s);
-    text_defaults(s);
-    s->text.height = 36;
-    s->draw.frame = 1;
-    s->draw.frmclr = -1;
-    s->core.msg_stream = messages.stream();
+    ASSERT_NO_FATAL_FAILURE(AxisPenLogTest::SetUp());
+    use_text_defaults();
     ax2grf();
     axspos(300, 1800);
-  }
-  void TearDown() override {
-    s->draw.pen_observer = nullptr;
-    s->core.level = 0;
   }
 
   // The ticks below the X axis, in the order drawn: a move and a draw from
@@ -57,8 +47,6 @@ class LogAxis : public pipeline_test::PenLogTest {
     }
     return out;
   }
-
-  MsgCapture messages;
 };
 
 int x_of(double decades) { return static_cast<int>(300.5 + decades * 1979.0 / 3.0); }
