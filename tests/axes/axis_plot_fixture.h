@@ -17,15 +17,6 @@ using Pixels = std::vector<std::pair<int, int>>;
 
 class AxisPlotTest : public PlotTest {
  protected:
-  // Closes the window and forgets the desktop, so that the cases of one
-  // binary also pass when they run in one process.
-  void TearDown() override {
-    if (s != nullptr && s->core.level != 0) velfin();
-    // The record outlives the fixture: it must not call back into it.
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    win::desktop::reset_for_tests();
-  }
-
   // The test program's axis system, drawn by graf; the pen commands of the
   // axes are dropped.
   void open_axis_system() {

@@ -21,11 +21,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class BarsTest : public PlotTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(open()); }
-  void TearDown() override {
-    if (s != nullptr && s->core.level != 0) velfin();
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    win::desktop::reset_for_tests();
-  }
 
   // X 0..10, Y 0..10 inside (300, 401)..(2279, 1800).
   void axis_system() {

@@ -46,6 +46,15 @@ class PlotTest : public ::testing::Test {
     s->draw.pen_observer_context = this;
   }
 
+  // Closes the window and forgets the desktop, so that the cases of one
+  // binary also pass when they run in one process.
+  void TearDown() override {
+    if (s != nullptr && s->core.level != 0) velfin();
+    // The record outlives the fixture: it must not call back into it.
+    if (s != nullptr) s->draw.pen_observer = nullptr;
+    win::desktop::reset_for_tests();
+  }
+
   static void observe(void* context, int x, int y, int pen) {
     auto* self = static_cast<PlotTest*>(context);
     self->pens.push_back({x, y, pen, self->s->draw.current_colour});

@@ -18,11 +18,6 @@ namespace {
 class FillTest : public PlotTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(open()); }
-  void TearDown() override {
-    if (s != nullptr && s->core.level != 0) velfin();
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    win::desktop::reset_for_tests();
-  }
 
   int px(double v) const { return jqqrnd(v * s->core.device_scale); }
   bool ink(double x, double y) {

@@ -37,14 +37,6 @@ class LegendTest : public PlotTest {
     std::memset(buf, ' ', sizeof buf);
   }
 
-  // Closes the window and forgets the desktop, so that the cases of one
-  // binary also pass when they run in one process.
-  void TearDown() override {
-    if (s != nullptr && s->core.level != 0) velfin();
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    win::desktop::reset_for_tests();
-  }
-
   // One pixel per plot unit, so that pen commands read in plot units.
   void plot_units() { s->core.device_scale = 1.0; }
 

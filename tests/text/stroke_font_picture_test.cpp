@@ -49,12 +49,6 @@ class StrokeFontPicture : public PlotTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(open()); }
 
-  void TearDown() override {
-    if (s != nullptr && s->core.level != 0) velfin();
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    win::desktop::reset_for_tests();
-  }
-
   // Glyph codes first..last of alphabet a, as a text would draw them, with
   // the text's upper left corner at (x, y) and the current angle.
   void glyph_run(int a, int first, int last, int x, int y) {
