@@ -22,9 +22,11 @@ void labfmt_(const char* cfmt, const char* caxes, std::size_t len_fmt, std::size
   labfmt(RefKeyword(cfmt, len_fmt).text, RefKeyword(caxes, len_axes).text);
 }
 
+// A Fortran variable longer than its texts is padded with blanks, which
+// would end the last label and move it off its tick.
 void labtxt_(const char* ctexts, const char* caxes, std::size_t len_texts, std::size_t len_axes) {
   char texts[kLabelTextsMax + 1];
-  qqwrtx(texts, ctexts, len_texts, kLabelTextsMax);
+  qqwrtx(texts, ctexts, ref_trimmed(ctexts, len_texts), kLabelTextsMax);
   labtxt(texts, RefKeyword(caxes, len_axes).text);
 }
 

@@ -65,6 +65,16 @@ TEST(Binding, EntryPointsSeeCutKeywords) {
   EXPECT_EQ(c.window_args[2], 800);
 }
 
+// The blanks that pad a longer Fortran variable do not end the last label.
+TEST(Binding, LabelTextsLoseTheirPadding) {
+  jqqlev(0, 0, "test");
+  const std::string field = std::string("Jan| Feb|Mar") + std::string(30, ' ');
+  labtxt_(field.data(), "XY", field.size(), 2);
+  const VelState* s = qqgglb();
+  EXPECT_STREQ(s->axes.label_texts[kAxisX], "Jan| Feb|Mar");
+  EXPECT_STREQ(s->axes.label_texts[kAxisY], "Jan| Feb|Mar");
+}
+
 TEST(Binding, EmptyAndMissingArguments) {
   VelState* s = jqqlev(0, 0, "test");
   MsgCapture out;
