@@ -388,6 +388,26 @@ module velmor
       double precision, intent(in) :: zor, zstp
     end subroutine clrbar
 
+    ! ---- three-dimensional axis systems ----
+    subroutine box3d(xlen, ylen, zlen)
+      double precision, intent(in) :: xlen, ylen, zlen
+    end subroutine box3d
+    subroutine view3d(azimuth, elevation, distance)
+      double precision, intent(in) :: azimuth, elevation, distance
+    end subroutine view3d
+    subroutine graf3d(xa, xe, xor, xstp, ya, ye, yor, ystp, za, ze, zor, zstp)
+      double precision, intent(in) :: xa, xe, xor, xstp, ya, ye, yor, ystp
+      double precision, intent(in) :: za, ze, zor, zstp
+    end subroutine graf3d
+    subroutine curv3d(xray, yray, zray, n)
+      double precision, intent(in) :: xray(*), yray(*), zray(*)
+      integer, intent(in) :: n
+    end subroutine curv3d
+    subroutine sym3d(nsym, x, y, z)
+      integer, intent(in) :: nsym
+      double precision, intent(in) :: x, y, z
+    end subroutine sym3d
+
     ! ---- threads ----
     integer function thrini(n)
       integer, intent(in) :: n

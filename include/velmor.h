@@ -227,6 +227,24 @@ VELMOR_API void colimg(const double* zmat, int nx, int ny, double xa, double xe,
 VELMOR_API void zscale(double zmin, double zmax);
 VELMOR_API void clrbar(double zor, double zstp);
 
+/* ---- three-dimensional axis systems ----
+ * box3d sets the relative lengths of the box's X, Y and Z sides (default
+ * 2, 2, 2); view3d the viewpoint: degrees around the Z axis (0 looks from
+ * the low-Y side, with X to the right; positive turns the eye towards high
+ * X), degrees above the XY plane (-90 to 90) and the distance from the
+ * box's centre in the box's units, outside the sphere around the box
+ * (default 30, 30, 8). graf3d, at level 1, scales the three axes as graf
+ * does two, draws the box in perspective scaled into the axis rectangle
+ * (axspos, axslen) with the X, Y and Z axes on its visible edges, and
+ * enters level 3, which endgrf leaves. curv3d joins n points by a polyline,
+ * sym3d draws symbol nsym at a point; both draw only inside the box. */
+VELMOR_API void box3d(double xlen, double ylen, double zlen);
+VELMOR_API void view3d(double azimuth, double elevation, double distance);
+VELMOR_API void graf3d(double xa, double xe, double xor_, double xstp, double ya, double ye,
+                       double yor, double ystp, double za, double ze, double zor, double zstp);
+VELMOR_API void curv3d(const double* xray, const double* yray, const double* zray, int n);
+VELMOR_API void sym3d(int nsym, double x, double y, double z);
+
 /* ---- threads ---- */
 /* Without thrini every thread shares one state record, so only one thread
  * at a time may call the library. thrini(n), called once before any other
@@ -379,6 +397,16 @@ VELMOR_API void colimg_(const double* zmat, const int* nx, const int* ny, const 
                         const double* xe, const double* ya, const double* ye);
 VELMOR_API void zscale_(const double* zmin, const double* zmax);
 VELMOR_API void clrbar_(const double* zor, const double* zstp);
+
+/* by reference: three-dimensional axis systems */
+VELMOR_API void box3d_(const double* xlen, const double* ylen, const double* zlen);
+VELMOR_API void view3d_(const double* azimuth, const double* elevation, const double* distance);
+VELMOR_API void graf3d_(const double* xa, const double* xe, const double* xor_, const double* xstp,
+                        const double* ya, const double* ye, const double* yor, const double* ystp,
+                        const double* za, const double* ze, const double* zor,
+                        const double* zstp);
+VELMOR_API void curv3d_(const double* xray, const double* yray, const double* zray, const int* n);
+VELMOR_API void sym3d_(const int* nsym, const double* x, const double* y, const double* z);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

@@ -43,6 +43,13 @@ bool labelled(const AxesState& a, int axis);
 // Draws the labels; returns their extent across the axis.
 int labelx(VelState* s, const AxisSide& side);
 void namex(VelState* s, const AxisSide& side, int extent);
+// Width of a text at character height h, which is put back afterwards.
+int text_width_at(VelState* s, const char* text, int h);
+struct AxisLabel;
+// Width of one label at height h, and the label drawn with its upper left
+// corner at (x, y), for axes that place their labels themselves.
+int label_width(VelState* s, const AxisLabel& label, int h);
+void draw_axis_label(VelState* s, const AxisLabel& label, int x, int y, int h);
 // Draws one tick, alternately from its first and from its second point.
 void rvline(VelState* s, int x1, int y1, int x2, int y2);
 

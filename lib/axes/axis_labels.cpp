@@ -139,6 +139,16 @@ int widest_label(VelState* s, const LabelPlan& plan, const LabelRun& run, int ax
 
 }  // namespace
 
+int text_width_at(VelState* s, const char* text, int h) { return width_at_height(s, text, h); }
+
+int label_width(VelState* s, const AxisLabel& label, int h) {
+  return measure_label(s, label, h).width();
+}
+
+void draw_axis_label(VelState* s, const AxisLabel& label, int x, int y, int h) {
+  draw_label(s, label, measure_label(s, label, h), x, y, h);
+}
+
 bool labelled(const AxesState& a, int axis) {
   return a.label_type[axis] != 0 && a.label_format[axis] != kLabelNone;
 }

@@ -156,6 +156,15 @@ AxisSide current_side(const VelState* s, int kind) {
   return kind == kAxisX ? x_side(a, 0, a.axis_pos_y) : y_side(a, 1, a.axis_pos_x);
 }
 
+void store_linear_scaling(VelState* s, const double x[4], const double y[4]) {
+  AxesState& a = s->axes;
+  const Scaling k[2] = {{{x[0], x[1], x[2], x[3]}}, {{y[0], y[1], y[2], y[3]}}};
+  a.scale_log[0] = a.scale_log[1] = 0;
+  store_scaling(a, k, k);
+  set_axis_window(s);
+  for (std::uint8_t& reported : a.marks_cut_reported) reported = 0;
+}
+
 void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, double yor,
           double ystp) {
   VelState* s = jqqlev(1, 1, "graf");

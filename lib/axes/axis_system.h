@@ -37,3 +37,8 @@ bool scaling_error(VelState* s, double a, double e, double first, double step);
 // The clipping rectangle for drawing inside the axis system, from the
 // position and lengths of the axes; also sets axis_right_x and axis_top_y.
 void set_axis_window(VelState* s);
+
+// Stores linear X and Y scalings (begin, end, first label, step each) onto
+// the axis rectangle as graf does, with the axis window, for axis systems
+// that draw their own axes.
+void store_linear_scaling(VelState* s, const double x[4], const double y[4]);

@@ -14,6 +14,7 @@
 #include "lib/image/image_state.h"
 #include "lib/legend/legend_state.h"
 #include "lib/text/text_state.h"
+#include "lib/threed/threed_state.h"
 #include "lib/window/window_state.h"
 
 struct VelState {
@@ -29,4 +30,5 @@ struct VelState {
   BarState bars;
   ContourState contour;
   ImageState image;
+  ThreedState threed;
 };

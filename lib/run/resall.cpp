@@ -14,6 +14,7 @@
 #include "lib/legend/legend.h"
 #include "lib/run/run.h"
 #include "lib/text/text.h"
+#include "lib/threed/threed.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -66,4 +67,5 @@ void resall(VelState* s) {
   bar_defaults(s);
   contour_defaults(s);
   image_defaults(s);
+  threed_defaults(s);
 }

@@ -207,6 +207,20 @@ void call_colimg(FuzzInput& in) {
   colimg_(z.get(), rx.get(), ry.get(), xa.get(), xe.get(), ya.get(), ye.get());
 }
 
+void call_graf3d(FuzzInput& in) {
+  std::vector<Ref<double>> v;
+  for (int i = 0; i < 12; ++i) v.push_back(ref_real(in));
+  graf3d_(v[0].get(), v[1].get(), v[2].get(), v[3].get(), v[4].get(), v[5].get(), v[6].get(),
+          v[7].get(), v[8].get(), v[9].get(), v[10].get(), v[11].get());
+}
+
+void call_curv3d(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  auto x = reals(in, n), y = reals(in, n), z = reals(in, n);
+  Ref<int> count(n);
+  curv3d_(x.get(), y.get(), z.get(), count.get());
+}
+
 void call_keyword(FuzzInput& in, void (*f)(const char*, size_t)) {
   RefText t(in);
   f(t.bytes.get(), t.length);
@@ -532,6 +546,24 @@ const FuzzCall kByReferenceCalls[] = {
      [](FuzzInput& in) {
        auto a = ref_real(in), b = ref_real(in);
        clrbar_(a.get(), b.get());
+     }},
+    {"box3d_",
+     [](FuzzInput& in) {
+       auto a = ref_real(in), b = ref_real(in), c = ref_real(in);
+       box3d_(a.get(), b.get(), c.get());
+     }},
+    {"view3d_",
+     [](FuzzInput& in) {
+       auto a = ref_real(in), b = ref_real(in), c = ref_real(in);
+       view3d_(a.get(), b.get(), c.get());
+     }},
+    {"graf3d_", call_graf3d},
+    {"curv3d_", call_curv3d},
+    {"sym3d_",
+     [](FuzzInput& in) {
+       auto n = ref_int(in);
+       auto a = ref_real(in), b = ref_real(in), c = ref_real(in);
+       sym3d_(n.get(), a.get(), b.get(), c.get());
      }},
     {"thrini_",
      [](FuzzInput& in) {

@@ -159,6 +159,18 @@ void call_colimg(FuzzInput& in) {
   colimg(array_or_null(z.v, in), nx, ny, c[0], c[1], c[2], c[3]);
 }
 
+void call_graf3d(FuzzInput& in) {
+  double v[12];
+  for (double& d : v) d = in.real();
+  graf3d(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+}
+
+void call_curv3d(FuzzInput& in) {
+  const int n = fuzz_count(in);
+  Reals x(in, n), y(in, n), z(in, n);
+  curv3d(array_or_null(x.v, in), array_or_null(y.v, in), array_or_null(z.v, in), n);
+}
+
 }  // namespace
 
 const FuzzCall kPlainCalls[] = {
@@ -388,6 +400,24 @@ const FuzzCall kPlainCalls[] = {
      [](FuzzInput& in) {
        const double a = in.real(), b = in.real();
        clrbar(a, b);
+     }},
+    {"box3d",
+     [](FuzzInput& in) {
+       const double a = in.real(), b = in.real(), c = in.real();
+       box3d(a, b, c);
+     }},
+    {"view3d",
+     [](FuzzInput& in) {
+       const double a = in.real(), b = in.real(), c = in.real();
+       view3d(a, b, c);
+     }},
+    {"graf3d", call_graf3d},
+    {"curv3d", call_curv3d},
+    {"sym3d",
+     [](FuzzInput& in) {
+       const int n = in.integer();
+       const double a = in.real(), b = in.real(), c = in.real();
+       sym3d(n, a, b, c);
      }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},

@@ -1,0 +1,146 @@
+// Curves and symbols in the user coordinates of a three-dimensional axis
+// system. What lies outside the box is not drawn: each segment is cut to
+// the box before it is projected, and a straight segment stays straight in
+// the perspective view, so only its ends need projecting.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/convert.h"
+#include "lib/core/errmes.h"
+#include "lib/core/level.h"
+#include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/draw/linestyle.h"
+#include "lib/draw/symbol.h"
+#include "lib/threed/threed.h"
+#include "velmor.h"
+
+namespace {
+
+struct Point3 {
+  double v[3];
+};
+
+struct Bounds {
+  double lo[3], hi[3];
+};
+
+Bounds box_bounds(const ThreedState& t) {
+  const double a[3] = {t.xa, t.ya, t.za}, e[3] = {t.xe, t.ye, t.ze};
+  Bounds b{};
+  for (int k = 0; k < 3; ++k) {
+    b.lo[k] = std::min(a[k], e[k]);
+    b.hi[k] = std::max(a[k], e[k]);
+  }
+  return b;
+}
+
+bool finite(const Point3& p) {
+  return std::isfinite(p.v[0]) && std::isfinite(p.v[1]) && std::isfinite(p.v[2]);
+}
+
+bool inside(const Bounds& b, const Point3& p) {
+  for (int k = 0; k < 3; ++k) {
+    if (!(p.v[k] >= b.lo[k] && p.v[k] <= b.hi[k])) return false;
+  }
+  return true;
+}
+
+// The part t0 .. t1 (0 <= t0 <= t1 <= 1) of the segment p -> q inside the
+// box; false when none of it is.
+bool cut_to_box(const Bounds& b, const Point3& p, const Point3& q, double* t0, double* t1) {
+  if (!finite(p) || !finite(q)) return false;
+  double lo = 0.0, hi = 1.0;
+  for (int k = 0; k < 3; ++k) {
+    const double d = q.v[k] - p.v[k];
+    if (d == 0.0) {
+      if (p.v[k] < b.lo[k] || p.v[k] > b.hi[k]) return false;
+      continue;
+    }
+    double ta = (b.lo[k] - p.v[k]) / d, tb = (b.hi[k] - p.v[k]) / d;
+    if (std::isnan(ta) || std::isnan(tb)) return false;  // both overflowed
+    if (ta > tb) std::swap(ta, tb);
+    lo = std::max(lo, ta);
+    hi = std::min(hi, tb);
+    if (lo > hi) return false;
+  }
+  *t0 = lo;
+  *t1 = hi;
+  return true;
+}
+
+Point3 along(const Point3& p, const Point3& q, double t) {
+  if (t == 0.0) return p;
+  if (t == 1.0) return q;
+  // Weighted, so that points far apart do not overflow their difference.
+  Point3 r{};
+  for (int k = 0; k < 3; ++k) r.v[k] = (1.0 - t) * p.v[k] + t * q.v[k];
+  return r;
+}
+
+Projected seen(const VelState* s, const Point3& p) { return project3(s, p.v[0], p.v[1], p.v[2]); }
+
+Point3 point_at(const double* x, const double* y, const double* z, std::int64_t i) {
+  return Point3{{x[i], y[i], z[i]}};
+}
+
+// The polyline, pieces inside the box joined where they meet.
+void draw_line(VelState* s, const double* x, const double* y, const double* z, int n) {
+  const Bounds b = box_bounds(s->threed);
+  inityp(s);
+  bool joined = false;  // the pen is at the previous point, inside the box
+  Point3 p = point_at(x, y, z, 0);
+  for (int i = 1; i < n; ++i) {
+    const Point3 q = point_at(x, y, z, i);
+    double t0 = 0.0, t1 = 0.0;
+    if (cut_to_box(b, p, q, &t0, &t1)) {
+      if (!joined || t0 > 0.0) {
+        const Projected a = seen(s, along(p, q, t0));
+        strtqq(s, a.x, a.y);
+      }
+      const Projected e = seen(s, along(p, q, t1));
+      connqq(s, e.x, e.y);
+      joined = t1 == 1.0;
+    } else {
+      joined = false;
+    }
+    p = q;
+  }
+  qqstrk(s);
+}
+
+void draw_symbol(VelState* s, int nsym, const Bounds& b, const Point3& p) {
+  if (!inside(b, p)) return;
+  const Projected at = seen(s, p);
+  dsymbl(s, nsym, jqqrnd(at.x), jqqrnd(at.y));
+}
+
+void draw_markers(VelState* s, const double* x, const double* y, const double* z, int n) {
+  const AxesState& a = s->axes;
+  const Bounds b = box_bounds(s->threed);
+  for (std::int64_t i = 0; i < n; i += a.curve_marker_step) {
+    draw_symbol(s, a.curve_marker, b, point_at(x, y, z, i));
+  }
+}
+
+}  // namespace
+
+void curv3d(const double* xray, const double* yray, const double* zray, int n) {
+  VelState* s = jqqlev(3, 3, "curv3d");
+  if (s == nullptr) return;
+  if (n < 2 || xray == nullptr || yray == nullptr || zray == nullptr) {
+    warnin(s, 2);
+    return;
+  }
+  const AxesState& a = s->axes;
+  if (a.curve_line_on != 0) draw_line(s, xray, yray, zray, n);
+  if (a.curve_marker >= 0) draw_markers(s, xray, yray, zray, n);
+}
+
+void sym3d(int nsym, double x, double y, double z) {
+  VelState* s = jqqlev(3, 3, "sym3d");
+  if (s == nullptr) return;
+  if (jqqval(s, nsym, 0, s->draw.symbol_max) != 0) return;
+  draw_symbol(s, nsym, box_bounds(s->threed), Point3{{x, y, z}});
+}
