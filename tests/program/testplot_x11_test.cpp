@@ -25,6 +25,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "support/x11_probe.h"
+
 namespace {
 
 constexpr const char* kWorking = "VELMOR 1 / Working";
@@ -32,31 +34,6 @@ constexpr const char* kWaiting = "VELMOR 1 / Click MB2 to continue ...";
 constexpr const char* kProtocol = "END OF VELMOR / VERSION 10.0";
 
 const std::string kProgram = std::string(VELMOR_TEST_BIN_DIR) + "/velmor-testplot";
-
-bool eventually(const std::function<bool()>& done, int seconds = 30) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-::Window window_titled(::Display* dpy, const std::string& title) {
-  ::Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  ::Window found = 0;
-  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    if (XFetchName(dpy, children[i], &name) && name) {
-      if (title == name) found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 Picture window_picture(::Display* dpy, ::Window w, int width, int height) {
   Picture out;
@@ -69,18 +46,6 @@ Picture window_picture(::Display* dpy, ::Window w, int width, int height) {
       out.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
   XDestroyImage(image);
   return out;
-}
-
-void send_close_box(::Display* dpy, ::Window w) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &e);
-  XSync(dpy, False);
 }
 
 // The program's standard output, read line by line as it comes.
@@ -135,7 +100,7 @@ class TestPlotX11 : public ::testing::Test {
   // Waits for the program's window with that title; 0 when none comes.
   ::Window wait_for(const char* title) {
     ::Window w = 0;
-    eventually([&] { return (w = window_titled(probe_, title)) != 0; });
+    eventually([&] { return (w = window_titled(probe_, title)) != 0; }, 30);
     return w;
   }
 

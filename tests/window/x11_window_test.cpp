@@ -23,35 +23,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "tests/support/x11_probe.h"
+
 namespace {
 
 constexpr int kRed = 0x010000FF;
 constexpr int kLines = 20;
-
-bool eventually(const std::function<bool()>& done, int seconds = 5) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
-::Window window_named(::Display* dpy, ::Window parent, const std::string& title) {
-  char* name = nullptr;
-  if (XFetchName(dpy, parent, &name) && name) {
-    const bool match = title == name;
-    XFree(name);
-    if (match) return parent;
-  }
-  ::Window root, up, *children = nullptr;
-  unsigned count = 0;
-  ::Window found = 0;
-  if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) found = window_named(dpy, children[i], title);
-  if (children) XFree(children);
-  return found;
-}
 
 // Red pixels of the window on the screen; none while it is not mapped.
 int red_pixels(::Display* dpy, ::Window w, int width, int height) {
@@ -104,9 +81,9 @@ TEST_F(X11Window, DrawingRightAfterVeliniIsOnTheScreenUnderALateMappingManager) 
   open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
-  EXPECT_TRUE(eventually([&] { return red_pixels(probe, w, 199, 149) == kLines * 100; }))
+  EXPECT_TRUE(eventually([&] { return red_pixels(probe, w, 199, 149) == kLines * 100; }, 5))
       << red_pixels(probe, w, 199, 149) << " red pixels while the program works";
   XCloseDisplay(probe);
 }
@@ -116,7 +93,7 @@ TEST_F(X11Window, AWindowDestroyedByAnotherClientEndsTheWait) {
   VelState* s = open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
   XDestroyWindow(probe, w);
   XSync(probe, False);
@@ -141,17 +118,9 @@ TEST_F(X11Window, ACloseRequestWhileDrawingIsDroppedAndTheWaitStillWaits) {
   VelState* s = open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_named(probe, DefaultRootWindow(probe), "VELMOR 1 / Working");
+  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(probe, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(probe, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(probe, w, False, NoEventMask, &e);
-  XSync(probe, False);
+  send_close_box(probe, w);
   XCloseDisplay(probe);
   qqwdrw(s, 10, 140, 3);
   qqwdrw(s, 100, 140, 2);

@@ -19,6 +19,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "tests/support/x11_probe.h"
+
 namespace velmor::win {
 namespace {
 
@@ -61,33 +63,6 @@ bool pump_until(const std::function<bool()>& done) {
   return true;
 }
 
-// Waits (without pumping the layer's messages) for a condition seen through
-// the probe connection.
-bool wait_for(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    Sleep(10);
-  }
-  return true;
-}
-
-::Window find_window_named(::Display* dpy, const char* title) {
-  ::Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  ::Window found = 0;
-  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    if (XFetchName(dpy, children[i], &name) && name) {
-      if (std::string(name) == title) found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 unsigned long pixel_at(::Display* dpy, ::Window w, int x, int y) {
   XImage* image = XGetImage(dpy, w, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image) return 0xFFFFFFFFul;
@@ -99,17 +74,6 @@ unsigned long pixel_at(::Display* dpy, ::Window w, int x, int y) {
 void send_to(::Display* dpy, ::Window w, XEvent& event, long mask) {
   XSendEvent(dpy, w, False, mask, &event);
   XSync(dpy, False);
-}
-
-void send_close_box(::Display* dpy, ::Window w) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  send_to(dpy, w, e, NoEventMask);
 }
 
 void send_button(::Display* dpy, ::Window w, int type, unsigned button, int x, int y) {
@@ -162,13 +126,15 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
 
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = find_window_named(probe, title);
+  ::Window xw = window_titled(probe, title);
   ASSERT_NE(xw, 0u) << "no window titled " << title;
   XWindowAttributes attributes;
-  ASSERT_TRUE(wait_for([&] {
-    XGetWindowAttributes(probe, xw, &attributes);
-    return attributes.map_state == IsViewable;
-  }));
+  ASSERT_TRUE(eventually(
+      [&] {
+        XGetWindowAttributes(probe, xw, &attributes);
+        return attributes.map_state == IsViewable;
+      },
+      10));
   EXPECT_EQ(attributes.width, 799);
   EXPECT_EQ(attributes.height, 599);
   EXPECT_EQ(attributes.x, 50);
@@ -180,7 +146,7 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   RECT box{10, 20, 110, 70};
   FillRect(dc, &box, red);
   SetPixel(dc, 300, 300, RGB(0, 0, 255));
-  ASSERT_TRUE(wait_for([&] { return pixel_at(probe, xw, 300, 300) == 0x0000FFul; }));
+  ASSERT_TRUE(eventually([&] { return pixel_at(probe, xw, 300, 300) == 0x0000FFul; }, 10));
   struct Probe {
     int x, y;
     unsigned long rgb;
@@ -236,7 +202,7 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   ReleaseDC(hwnd, dc);
   DeleteObject(red);
   XSync(probe, False);
-  EXPECT_EQ(find_window_named(probe, title), 0u);
+  EXPECT_EQ(window_titled(probe, title), 0u);
   XCloseDisplay(probe);
   desktop::reset_for_tests();
 }
@@ -295,7 +261,7 @@ TEST(WinXvfbTest, ARightButtonReleasedOutsideTheWindowIsNotTheWindows) {
   HWND hwnd = open_logged_window("buttons", 100, 100, 208, 181);
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = find_window_named(probe, "buttons");
+  ::Window xw = window_titled(probe, "buttons");
   ASSERT_NE(xw, 0u);
   seen().clear();
   ASSERT_EQ(server.run("xdotool mousemove 150 150 mousedown 3 mousemove 10 10 mouseup 3 "
@@ -336,7 +302,7 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
     }
     ::Display* probe = XOpenDisplay(server.display().c_str());
     ASSERT_NE(probe, nullptr);
-    ::Window xw = find_window_named(probe, "puts");
+    ::Window xw = window_titled(probe, "puts");
     ASSERT_NE(xw, 0u);
     XSync(probe, False);
     auto matches = [&] {
@@ -351,7 +317,7 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
       XDestroyImage(image);
       return same;
     };
-    EXPECT_TRUE(wait_for(matches)) << (shared ? "shared memory" : "connection");
+    EXPECT_TRUE(eventually(matches, 10)) << (shared ? "shared memory" : "connection");
     ReleaseDC(hwnd, dc);
     for (HBRUSH b : brushes) DeleteObject(b);
     XCloseDisplay(probe);
@@ -387,7 +353,7 @@ TEST(WinXvfbTest, WindowsAfterAClosedOneShowTheirDrawing) {
     FillRect(dc, &box, red);
     SetPixel(dc, 1, 1, RGB(0, 0, 255));
     desktop::sync_display();
-    ::Window xw = find_window_named(probe, "sized");
+    ::Window xw = window_titled(probe, "sized");
     ASSERT_NE(xw, 0u);
     EXPECT_EQ(pixel_at(probe, xw, size.w - 1, size.h - 1), 0xFF0000ul) << size.w << " x " << size.h;
     EXPECT_EQ(pixel_at(probe, xw, size.w - 21, size.h - 1), 0xFFFFFFul) << size.w << " x " << size.h;
@@ -412,7 +378,7 @@ TEST(WinXvfbTest, DrawingReachesTheScreenBeforeATitleSetAfterIt) {
   HWND hwnd = open_logged_window("drawing", 0, 0, 308, 231);  // client 300 x 200
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = find_window_named(probe, "drawing");
+  ::Window xw = window_titled(probe, "drawing");
   ASSERT_NE(xw, 0u);
   HDC dc = GetDC(hwnd);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
@@ -421,7 +387,7 @@ TEST(WinXvfbTest, DrawingReachesTheScreenBeforeATitleSetAfterIt) {
     FillRect(dc, &box, red);
   }
   SetWindowTextA(hwnd, "drawn");
-  ASSERT_TRUE(wait_for([&] { return find_window_named(probe, "drawn") == xw; }));
+  ASSERT_TRUE(eventually([&] { return window_titled(probe, "drawn") == xw; }, 10));
   // The server handled the title, so it handled every put before it.
   EXPECT_EQ(pixel_at(probe, xw, 208, 199 % 190 + 9), 0xFF0000ul) << "the last box";
   ReleaseDC(hwnd, dc);
