@@ -148,3 +148,13 @@ void draw_test_plot() {
   test_plot::legend_definition(buf, nxposn(10.1), nyposn(1.1));
   legend(buf, test_plot::kLegendLines);
 }
+
+void plot_into(const char* device, const std::string& file, void (*draw)()) {
+  test_plot_settings(device);
+  setfil(file.c_str());
+  velini();
+  draw();
+  qqgglb()->core.msg_unit = 0;
+  velfin();
+  qqgglb()->core.msg_unit = 6;
+}

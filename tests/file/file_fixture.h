@@ -77,6 +77,10 @@ inline void test_plot_settings(const char* device) {
   window(50, 50, 800, 600);
 }
 
+// A plot drawn by draw into the file of the given device, its protocol box
+// left out.
+void plot_into(const char* device, const std::string& file, void (*draw)() = draw_test_plot);
+
 class FileTest : public ::testing::Test {
  protected:
   std::string dir;

@@ -19,30 +19,14 @@ namespace {
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-// The test plot in the off-screen window; its client pixels.
-Picture window_picture() {
-  test_plot_settings("xwin");
-  velini();
-  VelState* s = qqgglb();
-  s->core.finish_mode = 3;  // close at once instead of waiting for a click
-  draw_test_plot();
-  qqstrk(s);
-  qqwdrw(s, 0, 0, 3);
-  qqwdrw(s, 0, 0, kPenFlush);
-  Picture p = window_pixels(s, 799, 599);
-  s->core.msg_unit = 0;
-  velfin();
-  return p;
-}
-
-// The page of the everyday plot kinds in the off-screen window, in the
-// given store mode.
-Picture plot_kinds_in_window(const char* store, void (*draw)() = draw_plot_kinds) {
+// A plot drawn by draw in the off-screen window in the given store mode;
+// its client pixels.
+Picture window_picture(const char* store = "nostore", void (*draw)() = draw_test_plot) {
   test_plot_settings("xwin");
   x11mod(store);
   velini();
   VelState* s = qqgglb();
-  s->core.finish_mode = 3;
+  s->core.finish_mode = 3;  // close at once instead of waiting for a click
   draw();
   qqstrk(s);
   qqwdrw(s, 0, 0, kPenFlush);
@@ -52,13 +36,22 @@ Picture plot_kinds_in_window(const char* store, void (*draw)() = draw_plot_kinds
   return p;
 }
 
-void plot_into(const char* device, const std::string& file, void (*draw)() = draw_test_plot) {
-  test_plot_settings(device);
-  setfil(file.c_str());
-  velini();
-  draw();
-  qqgglb()->core.msg_unit = 0;
-  velfin();
+// How a file's picture compares with the window's over the window's client
+// area: the pixels that differ, and those that are not white in the file.
+struct WindowComparison {
+  int differ = 0;
+  int drawn = 0;
+};
+
+WindowComparison compare_with_window(const Picture& file, const Picture& shown) {
+  WindowComparison c;
+  for (int y = 0; y < 599; ++y) {
+    for (int x = 0; x < 799; ++x) {
+      c.differ += file.at(x, y) != shown.at(x, y);
+      c.drawn += file.at(x, y) != 0xFFFFFF;
+    }
+  }
+  return c;
 }
 
 }  // namespace
@@ -70,16 +63,9 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
   const Picture file = read_png(path("plot.png"));
   ASSERT_EQ(file.width, 800);
   ASSERT_EQ(file.height, 600);
-  int differ = 0;
-  int drawn = 0;
-  for (int y = 0; y < 599; ++y) {
-    for (int x = 0; x < 799; ++x) {
-      differ += file.at(x, y) != shown.at(x, y);
-      drawn += file.at(x, y) != 0xFFFFFF;
-    }
-  }
-  EXPECT_EQ(differ, 0);
-  EXPECT_GT(drawn, 5000);  // axes, texts, symbols, curves and legend are there
+  const WindowComparison c = compare_with_window(file, shown);
+  EXPECT_EQ(c.differ, 0);
+  EXPECT_GT(c.drawn, 5000);  // axes, texts, symbols, curves and legend are there
 }
 
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
@@ -98,17 +84,11 @@ TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
     ASSERT_EQ(file.width, 800);
     for (const char* store : {"store", "nostore"}) {
       SCOPED_TRACE(store);
-      const Picture shown = plot_kinds_in_window(store, page.draw);
+      const Picture shown = window_picture(store, page.draw);
       ASSERT_EQ(shown.width, 799);
-      int differ = 0, drawn = 0;
-      for (int y = 0; y < 599; ++y) {
-        for (int x = 0; x < 799; ++x) {
-          differ += file.at(x, y) != shown.at(x, y);
-          drawn += file.at(x, y) != 0xFFFFFF;
-        }
-      }
-      EXPECT_EQ(differ, 0);
-      EXPECT_GT(drawn, page.drawn);  // the solid area alone is more
+      const WindowComparison c = compare_with_window(file, shown);
+      EXPECT_EQ(c.differ, 0);
+      EXPECT_GT(c.drawn, page.drawn);  // the solid area alone is more
     }
   }
 }
@@ -119,17 +99,11 @@ TEST_F(FileTest, PngOfTheAxisKindsIsTheWindowInEitherStoreMode) {
   ASSERT_EQ(file.width, 800);
   for (const char* store : {"store", "nostore"}) {
     SCOPED_TRACE(store);
-    const Picture shown = plot_kinds_in_window(store, draw_axis_kinds);
+    const Picture shown = window_picture(store, draw_axis_kinds);
     ASSERT_EQ(shown.width, 799);
-    int differ = 0, drawn = 0;
-    for (int y = 0; y < 599; ++y) {
-      for (int x = 0; x < 799; ++x) {
-        differ += file.at(x, y) != shown.at(x, y);
-        drawn += file.at(x, y) != 0xFFFFFF;
-      }
-    }
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(drawn, 10000);  // the grid alone is more
+    const WindowComparison c = compare_with_window(file, shown);
+    EXPECT_EQ(c.differ, 0);
+    EXPECT_GT(c.drawn, 10000);  // the grid alone is more
   }
 }
 

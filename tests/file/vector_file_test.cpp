@@ -15,16 +15,6 @@ constexpr double kScale = 799.0 / 2969.0;
 // Dots per inch that give that scale: a plot unit is 0.1 mm.
 constexpr double kDpi = kScale * 254.0;
 
-void plot_into(const char* device, const std::string& file, void (*draw)() = draw_test_plot) {
-  test_plot_settings(device);
-  setfil(file.c_str());
-  velini();
-  draw();
-  qqgglb()->core.msg_unit = 0;
-  velfin();
-  qqgglb()->core.msg_unit = 6;
-}
-
 int run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()); }
 
 std::string dpi() {
