@@ -14,6 +14,7 @@
 #include "lib/core/convert.h"
 #include "lib/core/state.h"
 #include "lib/legend/legend.h"
+#include "support/test_plot_sequence.h"
 
 class LegendTest : public PlotTest {
  protected:
@@ -57,19 +58,7 @@ class LegendTest : public PlotTest {
 
   // The three-entry legend of the test plot, entries and patterns defined.
   void test_plot_legend() {
-    legini(buf, 3, 21);
-    leglin(buf, "sin(x)", 1);
-    leglin(buf, "cos(x)", 2);
-    leglin(buf, "0.3*sin(x)+0.7*cos(x)", 3);
-    legtit("");
-    frmclr(256);
-    legpos(2299, 401);
-    color("orange");
-    legpat(-1, 5, 3, -1, -1, 1);
-    setrgb(0.4, 0.8, 0.3);
-    legpat(0, 5, -1, -1, -1, 2);
-    color("magenta");
-    legpat(0, 5, -1, -1, -1, 3);
-    color("white");
+    legini(buf, test_plot::kLegendLines, test_plot::kLegendChars);
+    test_plot::legend_entries(buf, 2299, 401);
   }
 };

@@ -71,14 +71,10 @@ inline void data() {
   for (int i = 0; i + 1 < kPoints; ++i) rline(x[i], y[i], x[i + 1], y[i + 1]);
 }
 
-// The three entries and their patterns in `lines` (at least kLegendLines *
-// kLegendChars characters), the box's upper left corner at (nx, ny); the
-// current colour is white afterwards, the legend's text colour.
-inline void legend_definition(char* lines, int nx, int ny) {
-  legini(lines, kLegendLines, kLegendChars);
-  height(30);
-  linesp(2.5);
-  winfnt("Arial Narrow");
+// The three entries and their patterns in `lines`, which legini set up, the
+// box's upper left corner at (nx, ny); the current colour is white
+// afterwards, the legend's text colour.
+inline void legend_entries(char* lines, int nx, int ny) {
   leglin(lines, "sin(x)", 1);
   leglin(lines, "cos(x)", 2);
   leglin(lines, "0.3*sin(x)+0.7*cos(x)", 3);
@@ -92,6 +88,17 @@ inline void legend_definition(char* lines, int nx, int ny) {
   color("magenta");
   legpat(0, 5, -1, -1, -1, 3);
   color("white");
+}
+
+// The legend of the test plot in `lines` (at least kLegendLines *
+// kLegendChars characters): its text height, spacing and font, and its
+// entries with the box at (nx, ny).
+inline void legend_definition(char* lines, int nx, int ny) {
+  legini(lines, kLegendLines, kLegendChars);
+  height(30);
+  linesp(2.5);
+  winfnt("Arial Narrow");
+  legend_entries(lines, nx, ny);
 }
 
 inline void draw() {
