@@ -85,19 +85,12 @@ void BM_CurveMillionPdf(benchmark::State& state) { run_file(state, "pdf"); }
 
 // The test program's plot without its pauses, into a file.
 void test_plot_into(const char* device, const std::string& file) {
-  char legend_lines[test_plot::kLegendLines * test_plot::kLegendChars];
-  std::memset(legend_lines, ' ', sizeof legend_lines);
   test_plot::page_settings();
   metafl(device);
   setfil(file.c_str());
   velini();
   qqgglb()->core.msg_unit = 0;
-  test_plot::axis_settings();
-  test_plot::axis_system();
-  test_plot::title_line();
-  test_plot::data();
-  test_plot::legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
-  legend(legend_lines, test_plot::kLegendLines);
+  test_plot::plot();
   velfin();
 }
 

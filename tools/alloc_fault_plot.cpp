@@ -193,20 +193,13 @@ void plot_file(int number, const char* dir, const std::string& keyword) {
   std::printf("plot %d\n", number);
   std::fflush(stdout);
   const std::string target = std::string(dir) + "/plot." + keyword;
-  char legend_lines[test_plot::kLegendLines * test_plot::kLegendChars];
-  std::memset(legend_lines, ' ', sizeof legend_lines);
   metafl(keyword.c_str());
   scrmod("reverse");
   window(50, 50, 800, 600);
   setfil(target.c_str());
   armed = true;
   velini();
-  test_plot::axis_settings();
-  test_plot::axis_system();
-  test_plot::title_line();
-  test_plot::data();
-  test_plot::legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
-  legend(legend_lines, test_plot::kLegendLines);
+  test_plot::plot();
   velfin();
   armed = false;
 }

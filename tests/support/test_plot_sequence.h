@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 
 #include "velmor.h"
 
@@ -101,15 +102,21 @@ inline void legend_definition(char* lines, int nx, int ny) {
   legend_entries(lines, nx, ny);
 }
 
-inline void draw() {
+// Everything the test program draws after velini.
+inline void plot() {
   char legend_lines[kLegendLines * kLegendChars];
-  open_page();
+  std::memset(legend_lines, ' ', sizeof legend_lines);
   axis_settings();
   axis_system();
   title_line();
   data();
   legend_definition(legend_lines, nxposn(10.1), nyposn(1.1));
   legend(legend_lines, kLegendLines);
+}
+
+inline void draw() {
+  open_page();
+  plot();
   sendbf();
 }
 
