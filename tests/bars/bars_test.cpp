@@ -30,8 +30,7 @@ class BarsTest : public PlotTest {
   }
   // Whether the pixel of user point (x, y) is inked.
   bool ink(double x, double y) {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
+    flush();
     double px = 0.0, py = 0.0;
     qqpos2(s, x, y, &px, &py);
     return pixel(jqqrnd(px * s->core.device_scale), jqqrnd(py * s->core.device_scale)) != kWhite;
@@ -63,8 +62,7 @@ TEST_F(BarsTest, GroupsStandSideBySideAndStacksOnThePreviousTops) {
   barrng(x, zero, low, 1);   // the left member: 4..5
   color("blue");
   barrng(x, zero, high, 1);  // the right member: 5..6
-  qqstrk(s);
-  qqwdrw(s, 0, 0, kPenFlush);
+  flush();
   EXPECT_TRUE(ink(4.5, 2.0));
   EXPECT_FALSE(ink(4.5, 4.0));
   EXPECT_TRUE(ink(5.5, 5.0));

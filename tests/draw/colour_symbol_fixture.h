@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "lib/core/convert.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "lib/draw/line.h"
+#include "lib/window/window.h"
 #include "platform/desktop.h"
 #include "platform/win.h"
 #include "support/msg_capture.h"
@@ -29,12 +32,13 @@ class PlotTest : public ::testing::Test {
   MsgCapture messages;
   std::vector<PenCommand> pens;
 
-  // screen is the scrmod keyword: "reverse" gives the white background.
-  void open(const char* screen = "reverse") {
+  // screen is the scrmod keyword: "reverse" gives the white background;
+  // store is the x11mod keyword.
+  void open(const char* screen = "reverse", const char* store = "nostore") {
     ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
     metafl("xwin");
     scrmod(screen);
-    x11mod("nostore");
+    x11mod(store);
     window(50, 50, 800, 600);
     velini();
     s = qqgglb();
@@ -58,6 +62,16 @@ class PlotTest : public ::testing::Test {
   static void observe(void* context, int x, int y, int pen) {
     auto* self = static_cast<PlotTest*>(context);
     self->pens.push_back({x, y, pen, self->s->draw.current_colour});
+  }
+
+  // The window's pixel of a plot coordinate.
+  int px(double v) const { return jqqrnd(v * s->core.device_scale); }
+
+  // Hands the point buffer and the window device's pending polyline to the
+  // drawing surface.
+  void flush() {
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
   }
 
   // The pixel as 0x00BBGGRR, from the drawing surface.

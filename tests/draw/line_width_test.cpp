@@ -12,11 +12,6 @@ namespace {
 class LineWidth : public PlotTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(open()); }
-  int px(double v) const { return jqqrnd(v * s->core.device_scale); }
-  void flush() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
-  }
   // Rows of ink in column x.
   int rows_at(int x) {
     flush();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/colour_symbol_fixture.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -28,8 +29,6 @@
 #include "velmor.h"
 
 namespace {
-
-namespace win = velmor::win;
 
 // splitmix64: the same sequence everywhere, without the C library.
 struct Random {
@@ -105,18 +104,13 @@ void record(void* context, int x, int y, int pen) {
   static_cast<reference::Device*>(context)->command(x, y, pen);
 }
 
-class PipelineEquivalence : public ::testing::TestWithParam<Case> {
+class PipelineEquivalence : public PlotTest, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
-    metafl("xwin");
-    window(0, 0, 800, 600);
-    scrmod("reverse");
-    x11mod("nostore");
-    velini();
-    s = jqqlev(1, 3, "test");
-    ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->window.win_state, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open());
+    // The paths that skip the per-command route run only without an
+    // observer; a case installs its own where it wants one.
+    s->draw.pen_observer = nullptr;
     surface = win::detail::dc_object(data()->dc)->surface.get();
     ASSERT_NE(surface, nullptr);
     ASSERT_TRUE(win::detail::pen_pixel(*win::detail::dc_object(data()->dc), pen_pixel));
@@ -124,12 +118,6 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
     saved.point_count = data()->point_count;
     saved.moved_only = data()->moved_only;
     std::copy(&data()->points[0][0], &data()->points[0][0] + 2 * kPendingPoints, &saved.points[0][0]);
-  }
-
-  void TearDown() override {
-    if (s != nullptr) s->draw.pen_observer = nullptr;
-    if (s != nullptr && s->core.level != 0) velfin();
-    win::desktop::reset_for_tests();
   }
 
   WindowData* data() { return s->window.win_state->data; }
@@ -197,7 +185,6 @@ class PipelineEquivalence : public ::testing::TestWithParam<Case> {
     return left;
   }
 
-  VelState* s = nullptr;
   win::detail::Surface* surface = nullptr;
   std::uint32_t pen_pixel = 0;
   std::vector<std::uint32_t> blank;

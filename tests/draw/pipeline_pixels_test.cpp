@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "draw/colour_symbol_fixture.h"
 #include "lib/core/convert.h"
-
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -16,42 +16,22 @@
 
 namespace {
 
-namespace win = velmor::win;
-
-class PipelinePixels : public ::testing::Test {
+class PipelinePixels : public PlotTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(win::desktop::configure_offscreen(1920, 1080, 32));
-    metafl("xwin");
-    window(0, 0, 800, 600);
-    scrmod("reverse");
-    x11mod("store");
-    velini();
-    s = jqqlev(1, 3, "test");
-    ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->window.win_state, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open("reverse", "store"));
     background = pixel(799, 599);
   }
 
-  void flush() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
-  }
-
-  win::COLORREF pixel(int x, int y) {
-    return win::GetPixel(s->window.win_state->data->dc, x, y);
-  }
-  bool marked(int x, int y) { return pixel(x, y) != background; }
-  int px(double v) const { return jqqrnd(v * s->core.device_scale); }
+  bool inked(int x, int y) const { return pixel(x, y) != background; }
 
   int count_marked() {
     int n = 0;
     for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) n += marked(x, y);
+      for (int x = 0; x < 800; ++x) n += inked(x, y);
     return n;
   }
 
-  VelState* s = nullptr;
   win::COLORREF background = 0;
 };
 
@@ -60,10 +40,10 @@ TEST_F(PipelinePixels, LongPolylineIsDrawnWithoutGaps) {
   for (int i = 1; i < 250; ++i) connqq(s, 100 + 10 * i, 1000);
   flush();
   const int row = px(1000);
-  for (int x = px(100); x <= px(2590); ++x) ASSERT_TRUE(marked(x, row)) << x;
-  EXPECT_FALSE(marked(px(100) - 1, row));
-  EXPECT_FALSE(marked(px(2590) + 1, row));
-  EXPECT_FALSE(marked(px(1000), row - 1));
+  for (int x = px(100); x <= px(2590); ++x) ASSERT_TRUE(inked(x, row)) << x;
+  EXPECT_FALSE(inked(px(100) - 1, row));
+  EXPECT_FALSE(inked(px(2590) + 1, row));
+  EXPECT_FALSE(inked(px(1000), row - 1));
 }
 
 TEST_F(PipelinePixels, LineOutsideThePageLeavesThePictureAlone) {
@@ -112,7 +92,7 @@ TEST_F(PipelinePixels, PolygonWithANonFiniteVertexIsNotFilled) {
   flush();
   EXPECT_EQ(count_marked(), 0);
   xjpoly(s, x, y, 3);
-  EXPECT_TRUE(marked(px(1500), px(800)));
+  EXPECT_TRUE(inked(px(1500), px(800)));
 }
 
 TEST_F(PipelinePixels, FrameColourIsUsedForTheFrameOnly) {
@@ -125,7 +105,7 @@ TEST_F(PipelinePixels, FrameColourIsUsedForTheFrameOnly) {
   EXPECT_EQ(pixel(px(1000), px(500)), 0x000000FFu);
   EXPECT_EQ(pixel(px(1399), px(799)), 0x000000FFu);
   EXPECT_EQ(s->draw.current_colour, colour_before);
-  EXPECT_TRUE(marked(px(1200), px(1500)));
+  EXPECT_TRUE(inked(px(1200), px(1500)));
   EXPECT_NE(pixel(px(1200), px(1500)), 0x000000FFu);
 }
 

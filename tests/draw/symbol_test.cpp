@@ -20,9 +20,6 @@ class SymbolPlot : public PlotTest {};
 
 using Pixels = std::vector<std::pair<int, int>>;
 
-// The test window's pixel of a plot coordinate.
-int px(double v) { return jqqrnd(v * 799.0 / 2969.0); }
-
 }  // namespace
 
 TEST(SymbolTable, ShapesHaveTheirPolylinesAndCirclesTheirRadius) {

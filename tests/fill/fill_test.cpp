@@ -19,15 +19,12 @@ class FillTest : public PlotTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(open()); }
 
-  int px(double v) const { return jqqrnd(v * s->core.device_scale); }
   bool ink(double x, double y) {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
+    flush();
     return pixel(px(x), px(y)) != kWhite;
   }
   int ink_count() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
+    flush();
     return static_cast<int>(marked(0, 0, 799, 599, kWhite).size());
   }
 
@@ -143,8 +140,7 @@ TEST_F(FillTest, LegendSamplesAreShadedWithTheirPattern) {
   EXPECT_FALSE(ink(1098, 928));  // inside the empty one
   EXPECT_TRUE(ink(1038, 928));   // its outline
   // The texts start h = 30 right of the samples, as after sample lines.
-  qqstrk(s);
-  qqwdrw(s, 0, 0, kPenFlush);
+  flush();
   EXPECT_TRUE(marked(px(1162), px(835), px(1185), px(945), kWhite).empty());
   EXPECT_FALSE(marked(px(1188), px(838), px(1250), px(868), kWhite).empty());
   EXPECT_EQ(s->fill.pattern.number, 5);              // the caller's pattern is back

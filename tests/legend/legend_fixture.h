@@ -41,9 +41,6 @@ class LegendTest : public PlotTest {
   // One pixel per plot unit, so that pen commands read in plot units.
   void plot_units() { s->core.device_scale = 1.0; }
 
-  // The test window's pixel of a plot coordinate.
-  int px(double v) const { return jqqrnd(v * s->core.device_scale); }
-
   // Pen commands sent in another colour than the given one (the texts'
   // colour), as "M x,y" and "D x,y" items.
   std::string pens_except(int colour) const {
