@@ -1,0 +1,82 @@
+// Surfaces of a matrix in a three-dimensional axis system as the public
+// routines and their tests use them: the order in which the eye meets the
+// grid, the floating horizon that removes hidden lines, and the visible
+// pieces of a mesh.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lib/surface/surface_state.h"
+
+struct VelState;
+
+// Indices 0 .. n - 1 of the coordinates v (strictly increasing or
+// decreasing) ordered from the one nearest to the eye's coordinate e to the
+// farthest. A grid drawn in this order, rows in the order of y and points of
+// a row in the order of x, meets everything nearer to the eye along any line
+// of sight before what lies behind it.
+std::vector<int> near_to_far(const double* v, int n, double e);
+
+// The same for the n - 1 cells between consecutive coordinates: a cell that
+// holds e comes first, then by the distance of the cell's nearer side.
+std::vector<int> cells_near_to_far(const double* v, int n, double e);
+
+// A point in plot coordinates (y grows downwards).
+struct PlotPoint {
+  double x, y;
+};
+
+// Part of a segment from parameter t0 to t1 (0 at its start, 1 at its end).
+struct Span {
+  double t0, t1;
+};
+
+// The floating horizon over the columns of the plot (one plot unit apart):
+// the least and the greatest plot y of the surface drawn so far in each
+// column. A point above the one or below the other is seen, from above or
+// from below the surface; a point between them lies behind it.
+struct Horizon {
+  double x0;     // plot x of column 0
+  int columns;
+  std::vector<double> top, bottom;  // +inf and -inf where nothing is yet
+};
+
+// A horizon over the plot x from xmin to xmax, nothing drawn yet; false
+// when that takes more columns than a horizon may have. Throws
+// std::bad_alloc when its columns cannot be had.
+bool horizon_init(Horizon& h, double xmin, double xmax);
+
+// Appends to `seen` the parts of the segment a-b that the horizon leaves
+// visible, in order along the segment. Beyond the horizon's columns every
+// point is visible.
+void visible_spans(const Horizon& h, PlotPoint a, PlotPoint b, std::vector<Span>& seen);
+
+// Raises the horizon by the segment a-b.
+void horizon_add(Horizon& h, PlotPoint a, PlotPoint b);
+
+// The grid's points in plot coordinates: node (i, j) at x[i + j nx],
+// y[i + j nx]; a node whose x or y is not a number is no part of the mesh.
+struct ProjectedGrid {
+  int nx, ny;
+  const double* x;
+  const double* y;
+};
+
+// Visible polylines: sizes[k] points of polyline k, one after another.
+struct Polylines {
+  std::vector<double> x, y;
+  std::vector<int> sizes;
+  // Adds the piece a-b, continuing the last polyline when it ends at a.
+  void add(PlotPoint a, PlotPoint b);
+};
+
+// The visible pieces of the mesh of grid lines through the nodes, with the
+// grid met from the eye in the orders of near_to_far: order_i over x,
+// order_j over y. The horizon is raised by the whole mesh. Throws
+// std::bad_alloc when memory runs out.
+Polylines hidden_mesh(const ProjectedGrid& g, const std::vector<int>& order_i,
+                      const std::vector<int>& order_j, Horizon& h);
+
+// Stores the defaults of the surfaces; called from resall.
+void surface_defaults(VelState* s);
