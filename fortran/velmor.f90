@@ -408,6 +408,25 @@ module velmor
       double precision, intent(in) :: x, y, z
     end subroutine sym3d
 
+    ! ---- surfaces ----
+    subroutine surmsh(xray, nx, yray, ny, zmat)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: nx
+      double precision, intent(in) :: yray(*)
+      integer, intent(in) :: ny
+      double precision, intent(in) :: zmat(*)
+    end subroutine surmsh
+    subroutine surclr(xray, nx, yray, ny, zmat)
+      double precision, intent(in) :: xray(*)
+      integer, intent(in) :: nx
+      double precision, intent(in) :: yray(*)
+      integer, intent(in) :: ny
+      double precision, intent(in) :: zmat(*)
+    end subroutine surclr
+    subroutine surlin(copt)
+      character(len=*), intent(in) :: copt
+    end subroutine surlin
+
     ! ---- threads ----
     integer function thrini(n)
       integer, intent(in) :: n

@@ -245,6 +245,20 @@ VELMOR_API void graf3d(double xa, double xe, double xor_, double xstp, double ya
 VELMOR_API void curv3d(const double* xray, const double* yray, const double* zray, int n);
 VELMOR_API void sym3d(int nsym, double x, double y, double z);
 
+/* ---- surfaces of a matrix in a three-dimensional axis system ----
+ * The grid as for the contours (zmat[i + j * nx] at (xray[i], yray[j])),
+ * drawn at level 3. surmsh draws its grid lines as a mesh with the parts
+ * the surface hides removed (upper and lower side alike), in the current
+ * colour, line style and width. surclr fills its cells in colours of the
+ * colour table at the mean of their corners over the range of zscale or the
+ * matrix's own, from the farthest cell to the nearest, each outlined in the
+ * current colour when surlin asks for it; clrbar then shows the colours. */
+VELMOR_API void surmsh(const double* xray, int nx, const double* yray, int ny,
+                       const double* zmat);
+VELMOR_API void surclr(const double* xray, int nx, const double* yray, int ny,
+                       const double* zmat);
+VELMOR_API void surlin(const char* copt);
+
 /* ---- threads ---- */
 /* Without thrini every thread shares one state record, so only one thread
  * at a time may call the library. thrini(n), called once before any other
@@ -407,6 +421,13 @@ VELMOR_API void graf3d_(const double* xa, const double* xe, const double* xor_, 
                         const double* zstp);
 VELMOR_API void curv3d_(const double* xray, const double* yray, const double* zray, const int* n);
 VELMOR_API void sym3d_(const int* nsym, const double* x, const double* y, const double* z);
+
+/* by reference: surfaces */
+VELMOR_API void surmsh_(const double* xray, const int* nx, const double* yray, const int* ny,
+                        const double* zmat);
+VELMOR_API void surclr_(const double* xray, const int* nx, const double* yray, const int* ny,
+                        const double* zmat);
+VELMOR_API void surlin_(const char* copt, size_t len);
 
 /* by reference: threads */
 VELMOR_API int thrini_(const int* n);

@@ -1,5 +1,5 @@
-// By-reference entry points of the contours, colour images and the colour
-// bar.
+// By-reference entry points of the contours, colour images, the colour bar
+// and the surfaces.
 #include "lib/binding/qqwrcp.h"
 #include "velmor.h"
 
@@ -29,3 +29,15 @@ void colimg_(const double* zmat, const int* nx, const int* ny, const double* xa,
 void zscale_(const double* zmin, const double* zmax) { zscale(ref_double(zmin), ref_double(zmax)); }
 
 void clrbar_(const double* zor, const double* zstp) { clrbar(ref_double(zor), ref_double(zstp)); }
+
+void surmsh_(const double* xray, const int* nx, const double* yray, const int* ny,
+             const double* zmat) {
+  surmsh(xray, ref_int(nx), yray, ref_int(ny), zmat);
+}
+
+void surclr_(const double* xray, const int* nx, const double* yray, const int* ny,
+             const double* zmat) {
+  surclr(xray, ref_int(nx), yray, ref_int(ny), zmat);
+}
+
+void surlin_(const char* copt, size_t len) { surlin(RefKeyword(copt, len).text); }

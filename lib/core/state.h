@@ -13,6 +13,7 @@
 #include "lib/fill/fill_state.h"
 #include "lib/image/image_state.h"
 #include "lib/legend/legend_state.h"
+#include "lib/surface/surface_state.h"
 #include "lib/text/text_state.h"
 #include "lib/threed/threed_state.h"
 #include "lib/window/window_state.h"
@@ -31,4 +32,5 @@ struct VelState {
   ContourState contour;
   ImageState image;
   ThreedState threed;
+  SurfaceState surface;
 };

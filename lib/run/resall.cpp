@@ -13,6 +13,7 @@
 #include "lib/fill/fill.h"
 #include "lib/legend/legend.h"
 #include "lib/run/run.h"
+#include "lib/surface/surface.h"
 #include "lib/text/text.h"
 #include "lib/threed/threed.h"
 #include "lib/window/window.h"
@@ -68,4 +69,5 @@ void resall(VelState* s) {
   contour_defaults(s);
   image_defaults(s);
   threed_defaults(s);
+  surface_defaults(s);
 }

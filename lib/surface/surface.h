@@ -10,6 +10,7 @@
 #include "lib/surface/surface_state.h"
 
 struct VelState;
+struct Grid;
 
 // Indices 0 .. n - 1 of the coordinates v (strictly increasing or
 // decreasing) ordered from the one nearest to the eye's coordinate e to the
@@ -77,6 +78,17 @@ struct Polylines {
 // std::bad_alloc when memory runs out.
 Polylines hidden_mesh(const ProjectedGrid& g, const std::vector<int>& order_i,
                       const std::vector<int>& order_j, Horizon& h);
+
+// The plot position of every node of the grid in the current
+// three-dimensional axis system, node (i, j) at x[i + j nx], y[i + j nx];
+// NaN for a node whose value is not a number. Throws std::bad_alloc.
+void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
+                  std::vector<double>& y);
+
+// The frame of a public surface routine: at level 3 only, a grid checked as
+// the contours check theirs, then draw(s, g), with warning 53 when memory
+// runs out.
+void draw_surface(const char* routine, const Grid& g, void (*draw)(VelState*, const Grid&));
 
 // Stores the defaults of the surfaces; called from resall.
 void surface_defaults(VelState* s);

@@ -199,6 +199,14 @@ void call_contour(FuzzInput& in, void (*f)(const double*, const int*, const doub
   f(x.get(), rx.get(), y.get(), ry.get(), z.get(), levels.get(), rl.get());
 }
 
+void call_surface(FuzzInput& in, void (*f)(const double*, const int*, const double*, const int*,
+                                           const double*)) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in);
+  auto x = reals(in, nx), y = reals(in, ny), z = reals(in, nx > 0 && ny > 0 ? nx * ny : 0);
+  Ref<int> rx(nx), ry(ny);
+  f(x.get(), rx.get(), y.get(), ry.get(), z.get());
+}
+
 void call_colimg(FuzzInput& in) {
   const int nx = fuzz_count(in), ny = fuzz_count(in);
   auto z = reals(in, nx > 0 && ny > 0 ? nx * ny : 0);
@@ -565,6 +573,9 @@ const FuzzCall kByReferenceCalls[] = {
        auto a = ref_real(in), b = ref_real(in), c = ref_real(in);
        sym3d_(n.get(), a.get(), b.get(), c.get());
      }},
+    {"surmsh_", [](FuzzInput& in) { call_surface(in, surmsh_); }},
+    {"surclr_", [](FuzzInput& in) { call_surface(in, surclr_); }},
+    {"surlin_", [](FuzzInput& in) { call_keyword(in, surlin_); }},
     {"thrini_",
      [](FuzzInput& in) {
        auto n = ref_int(in);

@@ -151,6 +151,13 @@ void call_contour(FuzzInput& in, void (*f)(const double*, int, const double*, in
     array_or_null(levels.v, in), nlev);
 }
 
+void call_surface(FuzzInput& in, void (*f)(const double*, int, const double*, int,
+                                           const double*)) {
+  const int nx = fuzz_count(in), ny = fuzz_count(in);
+  GridInput g(in, nx, ny);
+  f(array_or_null(g.x.v, in), nx, array_or_null(g.y.v, in), ny, array_or_null(g.z.v, in));
+}
+
 void call_colimg(FuzzInput& in) {
   const int nx = fuzz_count(in), ny = fuzz_count(in);
   Reals z(in, nx > 0 && ny > 0 ? nx * ny : 0);
@@ -419,6 +426,9 @@ const FuzzCall kPlainCalls[] = {
        const double a = in.real(), b = in.real(), c = in.real();
        sym3d(n, a, b, c);
      }},
+    {"surmsh", [](FuzzInput& in) { call_surface(in, surmsh); }},
+    {"surclr", [](FuzzInput& in) { call_surface(in, surclr); }},
+    {"surlin", [](FuzzInput& in) { surlin(in.text().c_str()); }},
     {"thrini", [](FuzzInput& in) { (void)thrini(in.integer()); }},
     {"thrfin", [](FuzzInput&) { thrfin(); }},
 };

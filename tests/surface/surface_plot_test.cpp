@@ -1,0 +1,174 @@
+// Surfaces in a three-dimensional axis system on the test window: the mesh
+// leaves out the lines a wall hides, filled cells nearer the eye cover
+// those behind them from either side, holes stay empty, outlines and the
+// colour bar's range, and the checks of the routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "axes/axis_plot_fixture.h"
+#include "lib/image/image.h"
+#include "lib/threed/threed.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+namespace {
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+class SurfacePlot : public AxisPlotTest {
+ protected:
+  // A box over 0..4, 0..3 and 0..3 seen from the azimuth at 20 degrees
+  // above the XY plane.
+  void open_box(double azimuth) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(enter_box(azimuth));
+  }
+  void enter_box(double azimuth) {
+    axspos(400, 1800);
+    axslen(1800, 1500);
+    view3d(azimuth, 20.0, 8.0);
+    graf3d(0.0, 4.0, 0.0, 1.0, 0.0, 3.0, 0.0, 1.0, 0.0, 3.0, 0.0, 1.0);
+    ASSERT_EQ(s->core.level, 3);
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+    pens.clear();
+  }
+  void flush() {
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+  }
+  win::COLORREF at(double x, double y, double z) const {
+    const Projected p = project3(s, x, y, z);
+    return pixel(px(p.x), px(p.y));
+  }
+  win::COLORREF table_colour(double v, const ValueRange& r) const {
+    const int e = s->draw.colour_table[scale_colour(s, v, r)];
+    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+  }
+};
+
+// Rows at y = 0 .. 3; a wall at y = 1.
+const double kX[] = {0.0, 1.0, 2.5, 4.0};  // uneven
+const double kY[] = {0.0, 1.0, 2.0, 3.0};
+
+std::vector<double> rows(const double (&z)[4]) {
+  std::vector<double> m;
+  for (double v : z)
+    for (int i = 0; i < 4; ++i) m.push_back(v);
+  return m;
+}
+
+}  // namespace
+
+TEST_F(SurfacePlot, TheMeshLeavesOutTheLinesTheWallHides) {
+  struct Case {
+    double azimuth;
+    double seen_y, hidden_y;  // rows whose middle is seen, hidden
+  };
+  for (const Case c : {Case{0.0, 0.0, 2.0}, Case{180.0, 3.0, 0.0}}) {
+    SCOPED_TRACE(c.azimuth);
+    ASSERT_NO_FATAL_FAILURE(open_box(c.azimuth));
+    const double wall[4] = {0.0, c.azimuth == 0.0 ? 3.0 : 0.0, c.azimuth == 0.0 ? 0.0 : 3.0, 0.0};
+    const std::vector<double> z = rows(wall);
+    color("red");
+    surmsh(kX, 4, kY, 4, z.data());
+    flush();
+    const win::COLORREF red = pixel(0, 0) == kWhite ? win::RGB(255, 0, 0) : 0;
+    EXPECT_EQ(at(1.75, c.seen_y, 0.0), red);
+    EXPECT_EQ(at(1.75, c.hidden_y, 0.0), kWhite);
+    EXPECT_EQ(messages.text().find("<<<< Warning"), std::string::npos) << messages.text();
+    velfin();
+    win::desktop::reset_for_tests();
+  }
+}
+
+// Rows z = 1, 3, 3, 0: a slope up to a plateau and a slope down behind it.
+// From the front the near slope covers the far one, from behind the other
+// way round; the cells are painted from the far side to the near one.
+TEST_F(SurfacePlot, CellsNearerTheEyeCoverThoseBehind) {
+  struct Case {
+    double azimuth;
+    double probe_y, probe_z;  // middle of the cell that is covered
+    double covering;          // mean of the cell that covers it
+  };
+  for (const Case c : {Case{0.0, 2.5, 1.5, 2.0}, Case{180.0, 0.5, 2.0, 1.5}}) {
+    SCOPED_TRACE(c.azimuth);
+    ASSERT_NO_FATAL_FAILURE(open_box(c.azimuth));
+    const double z4[4] = {1.0, 3.0, 3.0, 0.0};
+    const std::vector<double> z = rows(z4);
+    zscale(0.0, 3.0);
+    surclr(kX, 4, kY, 4, z.data());
+    flush();
+    EXPECT_EQ(at(1.75, c.probe_y, c.probe_z), table_colour(c.covering, {0.0, 3.0}));
+    velfin();
+    win::desktop::reset_for_tests();
+  }
+}
+
+TEST_F(SurfacePlot, HolesStayEmptyAndOutlinesTakeTheCurrentColour) {
+  ASSERT_NO_FATAL_FAILURE(open_box(0.0));
+  std::vector<double> z(16, 1.0);
+  z[5] = kNan;  // node (1, 1): the four cells around it are holes
+  const int fore = s->draw.current_colour;
+  surlin("on");
+  surclr(kX, 4, kY, 4, z.data());
+  flush();
+  EXPECT_EQ(at(0.5, 0.5, 1.0), kWhite);
+  EXPECT_EQ(at(1.75, 1.5, 1.0), kWhite);
+  EXPECT_NE(at(3.25, 2.5, 1.0), kWhite);
+  bool outlined = false;
+  for (const PenCommand& p : pens) outlined = outlined || (p.pen == kPenDraw && p.colour == fore);
+  EXPECT_TRUE(outlined);
+  EXPECT_EQ(s->draw.current_colour, fore);
+  // A constant matrix colours through one unit either side of its value.
+  EXPECT_EQ(s->image.used_min, 0.0);
+  EXPECT_EQ(s->image.used_max, 2.0);
+}
+
+TEST_F(SurfacePlot, TheColourBarShowsTheMatrixOwnRange) {
+  ASSERT_NO_FATAL_FAILURE(open_box(30.0));
+  const double z4[4] = {-1.0, 0.5, 2.0, 4.0};
+  const std::vector<double> z = rows(z4);
+  surclr(kX, 4, kY, 4, z.data());
+  EXPECT_EQ(s->image.used_min, -1.0);
+  EXPECT_EQ(s->image.used_max, 4.0);
+  clrbar(-1.0, 1.0);
+  EXPECT_TRUE(messages.text().empty()) << messages.text();
+}
+
+TEST_F(SurfacePlot, BadCallsWarnAndDrawNothing) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::vector<double> z(16, 0.0);
+  surmsh(kX, 4, kY, 4, z.data());
+  EXPECT_NE(messages.text().find("Warning   3: Incorrect level in surmsh"), std::string::npos);
+  graf(0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0);
+  surclr(kX, 4, kY, 4, z.data());
+  EXPECT_NE(messages.text().find("Warning   3: Incorrect level in surclr"), std::string::npos);
+  endgrf();
+  ASSERT_NO_FATAL_FAILURE(enter_box(0.0));
+  const double down[] = {0.0, 2.0, 1.0, 3.0};
+  const struct {
+    void (*f)(const double*, int, const double*, int, const double*);
+    const double* x;
+    int nx;
+    const double* zmat;
+    const char* expected;
+  } cases[] = {
+      {surmsh, kX, 0, z.data(), "Warning  30"},     {surclr, kX, -3, z.data(), "Warning  30"},
+      {surmsh, kX, 4, nullptr, "Warning  30"},      {surclr, nullptr, 4, z.data(), "Warning  30"},
+      {surmsh, down, 4, z.data(), "Warning   2"},   {surclr, down, 4, z.data(), "Warning   2"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = messages.text().size();
+    c.f(c.x, c.nx, kY, 4, c.zmat);
+    EXPECT_NE(messages.text().find(c.expected, before), std::string::npos) << c.expected;
+  }
+  surlin("sometimes");
+  EXPECT_NE(messages.text().find("Warning   2: Incorrect parameter in surlin"), std::string::npos);
+  flush();
+  EXPECT_TRUE(pens.empty());
+}
