@@ -61,8 +61,10 @@ void record_bar_legend(VelState* s) {
     g.legpat_thick[e] = 1;
     g.legpat_colour[e] = s->draw.current_colour;
     g.legpat_symclr[e] = -1;
-    // A pattern of the program's own (mypat) shows as solid in the legend.
-    g.legpat_pattern[e] = std::max(s->fill.pattern.number, 0);
+    // A pattern of the program's own (mypat, number -1) has no number of
+    // the legend's table and shows as solid there.
+    const int number = s->fill.pattern.number;
+    g.legpat_pattern[e] = number >= 0 ? number : kSolidPattern;
     g.legend_curves = std::max(g.legend_curves, k);
   }
   advance_legend_number(a);

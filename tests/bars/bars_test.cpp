@@ -72,10 +72,17 @@ TEST_F(BarsTest, GroupsStandSideBySideAndStacksOnThePreviousTops) {
   barrng(at, low, top, 1);
   EXPECT_TRUE(ink(8.0, 8.5));
   EXPECT_FALSE(ink(8.0, 2.0));
-  // Each drawing call is a legend entry in its colour, shown shaded.
-  EXPECT_EQ(s->legend.legend_curves, 3);
+  // Each drawing call is a legend entry in its colour, shown shaded; a
+  // pattern of the caller's own shows as solid, not as an empty box.
+  mypat(30, 20, 1);
+  barrng(at, low, top, 1);
+  shdpat(5);
+  barrng(at, low, top, 1);
+  EXPECT_EQ(s->legend.legend_curves, 5);
   EXPECT_EQ(s->legend.legpat_pattern[0], 16);
   EXPECT_EQ(s->legend.legpat_type[0], -1);
+  EXPECT_EQ(s->legend.legpat_pattern[3], 16);
+  EXPECT_EQ(s->legend.legpat_pattern[4], 5);
 }
 
 TEST_F(BarsTest, LyingBarsRunAlongTheXAxis) {

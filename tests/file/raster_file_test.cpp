@@ -8,6 +8,7 @@
 
 #include "file/file_fixture.h"
 #include "file/axis_kinds.h"
+#include "file/bar_kinds.h"
 #include "file/grid_kinds.h"
 #include "file/plot_kinds.h"
 #include "lib/draw/line.h"
@@ -75,7 +76,9 @@ TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
     const char* name;
     void (*draw)();
     int drawn;  // at least this many pixels are not white
-  } pages[] = {{"kinds", draw_plot_kinds, 40000}, {"grids", draw_grid_kinds, 150000}};
+  } pages[] = {{"kinds", draw_plot_kinds, 40000},
+               {"grids", draw_grid_kinds, 150000},
+               {"bars", draw_bar_kinds, 30000}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);
     const std::string name = path(std::string(page.name) + ".png");
@@ -107,25 +110,34 @@ TEST_F(FileTest, PngOfTheAxisKindsIsTheWindowInEitherStoreMode) {
   }
 }
 
+// The test plot, and bars and histograms in solid fills and hatches.
 TEST_F(FileTest, EveryRasterFormatHoldsThePicture) {
-  plot_into("png", path("plot.png"));
-  const Picture png = read_png(path("plot.png"));
-  ASSERT_EQ(png.width, 800);
+  const struct {
+    const char* name;
+    void (*draw)();
+  } pages[] = {{"plot", draw_test_plot}, {"bars", draw_bar_kinds}};
   const struct {
     const char* device;
-    const char* file;
+    const char* extension;
     Picture (*read)(const std::string&);
-  } formats[] = {{"ppm", "plot.ppm", read_ppm},
-                 {"bmp", "plot.bmp", read_bmp},
-                 {"tiff", "plot.tif", read_tiff},
-                 {"gif", "plot.gif", read_gif}};
-  for (const auto& f : formats) {
-    SCOPED_TRACE(f.device);
-    plot_into(f.device, path(f.file));
-    const Picture p = f.read(path(f.file));
-    ASSERT_EQ(p.width, 800);
-    ASSERT_EQ(p.height, 600);
-    EXPECT_TRUE(p.rgb == png.rgb);
+  } formats[] = {{"ppm", ".ppm", read_ppm},
+                 {"bmp", ".bmp", read_bmp},
+                 {"tiff", ".tif", read_tiff},
+                 {"gif", ".gif", read_gif}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    plot_into("png", path(std::string(page.name) + ".png"), page.draw);
+    const Picture png = read_png(path(std::string(page.name) + ".png"));
+    ASSERT_EQ(png.width, 800);
+    for (const auto& f : formats) {
+      SCOPED_TRACE(f.device);
+      const std::string file = path(page.name + std::string(f.extension));
+      plot_into(f.device, file, page.draw);
+      const Picture p = f.read(file);
+      ASSERT_EQ(p.width, 800);
+      ASSERT_EQ(p.height, 600);
+      EXPECT_TRUE(p.rgb == png.rgb);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "file/file_fixture.h"
 #include "file/axis_kinds.h"
+#include "file/bar_kinds.h"
 #include "file/grid_kinds.h"
 #include "file/plot_kinds.h"
 
@@ -135,6 +136,96 @@ TEST_F(FileTest, VectorFilesOfThePlotKindsShowThePngsPicture) {
             std::string::npos);
   EXPECT_NE(svg.find("stroke-width:8;"), std::string::npos);
   EXPECT_LT(svg.size(), 400000u);
+}
+
+// The output of a command and whether it ran without a failure.
+struct CommandOutput {
+  bool ok = false;
+  std::string text;
+};
+
+CommandOutput output_of(const std::string& command) {
+  CommandOutput out;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p) != nullptr) out.text += buf;
+  out.ok = pclose(p) == 0;
+  return out;
+}
+
+// Whether the file is whole: its format's checker takes it, and it ends
+// with its format's last line.
+void expect_complete(const std::string& file, const std::string& device) {
+  const std::string text = slurp(file);
+  const auto ends_with = [&](const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (device == "svg") {
+    const CommandOutput lint = output_of("xmllint --noout '" + file + "'");
+    EXPECT_TRUE(lint.ok && lint.text.empty()) << lint.text;
+    EXPECT_TRUE(ends_with("</svg>\n"));
+  } else if (device == "pdf") {
+    const CommandOutput info = output_of("pdfinfo '" + file + "'");
+    EXPECT_TRUE(info.ok) << info.text;
+    EXPECT_NE(info.text.find("Pages:           1\n"), std::string::npos) << info.text;
+    EXPECT_EQ(info.text.find("rror"), std::string::npos) << info.text;
+    EXPECT_TRUE(ends_with("%%EOF\n"));
+  } else {
+    EXPECT_NE(text.find("showpage"), std::string::npos);
+    EXPECT_TRUE(ends_with("%%EOF\n"));
+  }
+}
+
+// The filled paths of an SVG in one fill colour: the number of lines of
+// each.
+std::vector<int> svg_fills(const std::string& svg, const std::string& colour) {
+  std::vector<int> fills;
+  const std::string style = "fill:" + colour + ";";
+  for (std::size_t at = svg.find("<path"); at != std::string::npos;
+       at = svg.find("<path", at + 1)) {
+    const std::size_t end = svg.find("/>", at);
+    const std::string element = svg.substr(at, end - at);
+    if (element.find(style) == std::string::npos ||
+        element.find("stroke:none") == std::string::npos)
+      continue;
+    int segments = 0;
+    for (std::size_t l = element.find(" L "); l != std::string::npos;
+         l = element.find(" L ", l + 1))
+      ++segments;
+    fills.push_back(segments);
+  }
+  return fills;
+}
+
+// Bars and histograms in solid fills and hatches, cut at the axis system
+// and lying: each file is whole and shows the PNG's picture, and every
+// solid bar (and legend sample) is one filled rectangle in the SVG, not
+// rows of lines.
+TEST_F(FileTest, VectorFilesOfBarsAndHistogramsShowThePngsPicture) {
+  plot_into("png", path("bars.png"), draw_bar_kinds);
+  const Picture png = read_png(path("bars.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("bars.") + device);
+    plot_into(device, file, draw_bar_kinds);
+    ASSERT_NO_FATAL_FAILURE(expect_complete(file, device));
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
+  }
+  const std::string svg = slurp(path("bars.svg"));
+  // A rectangle is a move, three lines and the closing of the path.
+  const struct {
+    const char* colour;
+    std::vector<int> fills;  // the lines of each filled path
+  } solids[] = {
+      {"rgb(100%,0%,0%)", {3, 3, 3, 3}},  // three bars, the tallest cut; the sample
+      {"rgb(0%,100%,100%)", {3, 3}},      // the stack's top; the sample
+      {"rgb(0%,0%,100%)", {3}},           // the sample of the caller's hatch
+      {"rgb(100%,50.196078%,0%)", std::vector<int>(10, 3)},  // the lying bins
+  };
+  for (const auto& solid : solids)
+    EXPECT_EQ(svg_fills(svg, solid.colour), solid.fills) << solid.colour;
 }
 
 // Labels with raised exponents and times signs, grids and window-font
