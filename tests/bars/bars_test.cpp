@@ -113,6 +113,11 @@ TEST_F(BarsTest, HistogramsCountAtTheirEdgesAlike) {
   std::vector<double> two(2);
   histog(x, 9, uneven, 2, two.data());
   EXPECT_EQ(two, (std::vector<double>{1, 5}));
+  // Bins so narrow that bins per unit overflow to infinity.
+  const double tiny[] = {0.0, 1.5e-309, 2.5e-309, 4e-309, 3.99e-309};
+  std::vector<double> narrow(4, -1.0);
+  histbn(tiny, 5, 0.0, 4e-309, 4, narrow.data());
+  EXPECT_EQ(narrow, (std::vector<double>{1, 1, 1, 2}));
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
