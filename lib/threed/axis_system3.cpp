@@ -62,7 +62,7 @@ void view3d(double azimuth, double elevation, double distance) {
   VelState* s = chkini("view3d");
   ThreedState& t = s->threed;
   if (!all_finite({azimuth, elevation, distance}) || elevation < -90.0 || elevation > 90.0 ||
-      eye_inside_box(t.box_len, distance)) {
+      !(distance > 0.0) || eye_inside_box(t.box_len, distance)) {
     warnin(s, kIncorrectViewpoint);
     return;
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/convert.h"
+#include "lib/axes/curves.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
@@ -133,9 +134,23 @@ void curv3d(const double* xray, const double* yray, const double* zray, int n) {
     warnin(s, 2);
     return;
   }
-  const AxesState& a = s->axes;
-  if (a.curve_line_on != 0) draw_line(s, xray, yray, zray, n);
+  AxesState& a = s->axes;
+  if (a.legend_record == 1) {
+    slegnd(s);
+    a.legend_record = 0;
+  }
+  if (a.curve_line_on != 0) {
+    // Thick curves as parallel passes of one line, as 2-D curves draw them.
+    const double scale = s->core.scale_factor;
+    const int passes = std::max(1, jqqrnd(a.curve_thick * scale));
+    for (int j = 1; j <= passes; ++j) {
+      s->draw.line_offset = jqqoff(j) / scale;
+      draw_line(s, xray, yray, zray, n);
+    }
+    s->draw.line_offset = 0.0;
+  }
   if (a.curve_marker >= 0) draw_markers(s, xray, yray, zray, n);
+  advance_legend_number(a);
 }
 
 void sym3d(int nsym, double x, double y, double z) {

@@ -10,6 +10,7 @@
 #include "file/axis_kinds.h"
 #include "file/bar_kinds.h"
 #include "file/grid_kinds.h"
+#include "file/threed_kinds.h"
 #include "file/plot_kinds.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
@@ -70,15 +71,16 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
 }
 
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
-  // The everyday plot kinds, and the plots of grids (whose image and colour
-  // bar are blocks of pixels, drawn past the pipeline).
+  // The everyday plot kinds, the plots of grids (whose image and colour bar
+  // are blocks of pixels, drawn past the pipeline) and a 3-D axis system.
   const struct {
     const char* name;
     void (*draw)();
     int drawn;  // at least this many pixels are not white
   } pages[] = {{"kinds", draw_plot_kinds, 40000},
                {"grids", draw_grid_kinds, 150000},
-               {"bars", draw_bar_kinds, 30000}};
+               {"bars", draw_bar_kinds, 30000},
+               {"threed", draw_threed_kinds, 4000}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);
     const std::string name = path(std::string(page.name) + ".png");

@@ -7,6 +7,7 @@
 #include "file/axis_kinds.h"
 #include "file/bar_kinds.h"
 #include "file/grid_kinds.h"
+#include "file/threed_kinds.h"
 #include "file/plot_kinds.h"
 
 namespace {
@@ -314,4 +315,15 @@ TEST_F(FileTest, VectorFilesEmbedImagesAndShowThePngsPlotsOfGrids) {
   EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
   EXPECT_NE(svg.find("<image"), std::string::npos);
   EXPECT_EQ(svg.find("<rect"), std::string::npos);
+}
+
+TEST_F(FileTest, VectorFilesShowThePngsThreeDimensionalAxisSystem) {
+  plot_into("png", path("threed.png"), draw_threed_kinds);
+  const Picture png = read_png(path("threed.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("threed.") + device);
+    plot_into(device, file, draw_threed_kinds);
+    expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
+  }
 }

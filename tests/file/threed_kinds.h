@@ -1,0 +1,33 @@
+// A page of a three-dimensional axis system for the device tests: the box
+// with labelled axes and names, a dashed helix that leaves the box, and
+// symbols in it.
+#pragma once
+
+#include <cmath>
+
+#include "velmor.h"
+
+inline void draw_threed_kinds() {
+  static double x[300], y[300], z[300];
+  for (int i = 0; i < 300; ++i) {
+    x[i] = 1.2 * std::cos(i * 0.08);
+    y[i] = 1.2 * std::sin(i * 0.08);
+    z[i] = i * 0.01;
+  }
+  axspos(400, 1850);
+  axslen(1900, 1600);
+  box3d(2.0, 3.0, 1.5);
+  view3d(-40.0, 20.0, 9.0);
+  name("X axis", "X");
+  name("Y axis", "Y");
+  name("Z axis", "Z");
+  graf3d(-1.0, 1.0, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5, 0.0, 3.0, 0.0, 1.0);
+  color("red");
+  dash();
+  curv3d(x, y, z, 300);
+  solid();
+  color("blue");
+  for (int i = 0; i < 300; i += 25) sym3d(i % 17, x[i] / 2, y[i] / 2, z[i]);
+  color("fore");
+  endgrf();
+}

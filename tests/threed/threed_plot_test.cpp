@@ -1,0 +1,312 @@
+// Three-dimensional axis systems in the test window: the checks of box3d,
+// view3d and graf3d, the levels, the eye's position, the box's visible
+// edges with the axes outside it, curves and symbols cut to the box, and the
+// 2-D routines of level 3.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "axes/axis_plot_fixture.h"
+#include "lib/threed/threed.h"
+#include "lib/window/window.h"
+#include "velmor.h"
+
+namespace {
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+class Threed : public AxisPlotTest {
+ protected:
+  // The box over -1..1 in each axis, so that user and box units agree
+  // (box3d's default sides of 2), at (400, 1800), 1800 x 1500 plot units.
+  void open_cube() {
+    ASSERT_NO_FATAL_FAILURE(open());
+    axspos(400, 1800);
+    axslen(1800, 1500);
+    graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5);
+    ASSERT_EQ(s->core.level, 3);
+    flush();
+    pens.clear();
+  }
+  void flush() {
+    qqstrk(s);
+    qqwdrw(s, 0, 0, kPenFlush);
+  }
+  // The window pixel of a point in user coordinates.
+  std::pair<int, int> pixel_of(double x, double y, double z) const {
+    const Projected p = project3(s, x, y, z);
+    return {px(p.x), px(p.y)};
+  }
+  bool ink_near(std::pair<int, int> p, int r) const {
+    return !marked(p.first - r, p.second - r, p.first + r + 1, p.second + r + 1, kWhite).empty();
+  }
+};
+
+}  // namespace
+
+TEST_F(Threed, BadBoxesAndViewpointsAreRefusedAndChangeNothing) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string w2 = " <<<< Warning   2: Incorrect parameter in box3d!\n";
+  for (const double len : {0.0, -1.0, kNan, double{INFINITY}}) {
+    box3d(len, 1.0, 1.0);
+    box3d(1.0, 1.0, len);
+  }
+  EXPECT_EQ(s->threed.box_len[0], 2.0);
+  EXPECT_EQ(s->threed.box_len[2], 2.0);
+  struct View {
+    double az, el, dist;
+  };
+  // The default box's corners lie sqrt(3) from its centre.
+  for (const View v : {View{kNan, 30, 8}, View{30, 90.5, 8}, View{30, -91, 8}, View{30, 30, 1.73},
+                       View{30, 30, -8}, View{30, 30, INFINITY}, View{INFINITY, 0, 8}}) {
+    view3d(v.az, v.el, v.dist);
+  }
+  EXPECT_EQ(s->threed.azimuth, 30.0);
+  EXPECT_EQ(s->threed.elevation, 30.0);
+  EXPECT_EQ(s->threed.distance, 8.0);
+  std::string expected;
+  for (int i = 0; i < 8; ++i) expected += w2;
+  for (int i = 0; i < 7; ++i) expected += " <<<< Warning  33: Incorrect viewpoint in view3d!\n";
+  EXPECT_EQ(messages.text(), expected);
+  view3d(-400.0, -90.0, 1.74);  // any azimuth; straight up from below, just outside
+  EXPECT_EQ(s->threed.distance, 1.74);
+}
+
+TEST_F(Threed, Graf3dChecksEachAxisAndEntersLevelThreeOnlyWhenItCanDraw) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  const double ok[12] = {0, 1, 0, 0.5, 0, 1, 0, 0.5, 0, 1, 0, 0.5};
+  struct Case {
+    int index;  // the value of ok replaced
+    double value;
+    const char* warning;
+  };
+  for (const Case c : {Case{7, 0.0, "  9: Step equal zero"},
+                       Case{9, 0.0,
+                            " 10: Begin and end of scaling are equal in graf3d!\n"
+                            " <<<< Warning  50: Incorrect sign for step"},
+                       Case{4, kNan, "  2: Incorrect parameter"},
+                       Case{11, INFINITY, "  2: Incorrect parameter"},
+                       Case{0, -1.7e308, "  2: Incorrect parameter"}}) {
+    double v[12];
+    std::copy(ok, ok + 12, v);
+    v[c.index] = c.value;
+    if (c.index == 0) v[1] = 1.7e308;  // a length beyond the doubles
+    const std::size_t before = messages.text().size();
+    graf3d(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+    EXPECT_EQ(messages.text().substr(before),
+              std::string(" <<<< Warning ") + c.warning + " in graf3d!\n");
+    EXPECT_EQ(s->core.level, 1) << c.index;
+  }
+  scltyp("log", "Z");
+  graf3d(0, 1, 0, 0.5, 0, 1, 0, 0.5, 1, 10, 1, 1);
+  EXPECT_EQ(s->core.level, 1);
+  scltyp("lin", "Z");
+  // A box made larger after view3d encloses the eye.
+  view3d(30, 30, 2.0);
+  box3d(1.0, 1.0, 6.0);
+  graf3d(0, 1, 0, 0.5, 0, 1, 0, 0.5, 0, 1, 0, 0.5);
+  EXPECT_EQ(s->core.level, 1);
+  box3d(1.0, 1.0, 1.0);
+  // A first label outside the scaling is reported and drawn.
+  const std::size_t before = messages.text().size();
+  graf3d(0, 1, 0, 0.5, 0, 1, 0, 0.5, 0, 1, 2, 0.5);
+  EXPECT_EQ(s->core.level, 3);
+  graf3d(0, 1, 0, 0.5, 0, 1, 0, 0.5, 0, 1, 0, 0.5);  // not at level 3
+  endgrf();
+  EXPECT_EQ(s->core.level, 1);
+  curv3d(ok, ok, ok, 2);  // not at level 1
+  const std::string text = messages.text();
+  EXPECT_NE(text.find(" <<<< Warning  13: Linear scaling must be used in graf3d!\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(" <<<< Warning  33: Incorrect viewpoint in graf3d!\n"), std::string::npos);
+  EXPECT_EQ(text.substr(before),
+            " <<<< Warning  12: Startlabel out of scaling in graf3d!\n"
+            " <<<< Warning   3: Incorrect level in graf3d!   (   3)\n"
+            " <<<< Warning   3: Incorrect level in curv3d!   (   1)\n");
+}
+
+// The default viewpoint, 30 degrees round from the low-Y side and 30 up at
+// a distance of 8: the eye in user coordinates of axes scaled 5 or 0.5 user
+// units to the box's unit.
+TEST_F(Threed, TheEyeLiesWhereTheViewpointPutsItInUserCoordinates) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  graf3d(0, 10, 0, 2, -1, 0, -1, 0.5, 5, 6, 5, 0.5);
+  double x = 0, y = 0, z = 0;
+  eye_position(s, &x, &y, &z);
+  const double c = std::cos(M_PI / 6), h = 0.5;
+  EXPECT_NEAR(x, 5.0 + 5.0 * 8 * h * c, 1e-9);
+  EXPECT_NEAR(y, -0.5 - 0.5 * 8 * c * c, 1e-9);
+  EXPECT_NEAR(z, 5.5 + 0.5 * 8 * h, 1e-9);
+  // The corner nearest the eye is the least deep, the farthest the deepest.
+  const double near = project3(s, 10, -1, 6).depth, far = project3(s, 0, 0, 5).depth;
+  for (int k = 0; k < 8; ++k) {
+    const double d = project3(s, k & 1 ? 10 : 0, k & 2 ? 0 : -1, k & 4 ? 6 : 5).depth;
+    EXPECT_GE(d, near);
+    EXPECT_LE(d, far);
+  }
+  EXPECT_GT(near, 0.0);
+}
+
+// From the front (azimuth 0, elevation 0) X runs to the right, Z up and Y
+// away from the eye; the middle of the box is the middle of the rectangle.
+TEST_F(Threed, SeenFromTheFrontXRunsRightZUpAndYAway) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  axspos(400, 1800);
+  axslen(1800, 1500);
+  view3d(0.0, 0.0, 10.0);
+  graf3d(-1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1);
+  const Projected mid = project3(s, 0, 0, 0);
+  EXPECT_NEAR(mid.x, 400 + 1799 / 2.0, 1e-9);
+  EXPECT_NEAR(mid.y, 1800 - 1499 / 2.0, 1e-9);
+  EXPECT_GT(project3(s, 1, 0, 0).x, mid.x + 100);
+  EXPECT_NEAR(project3(s, 1, 0, 0).y, mid.y, 1e-9);
+  EXPECT_LT(project3(s, 0, 0, 1).y, mid.y - 100);
+  EXPECT_NEAR(project3(s, 0, 0, 1).x, mid.x, 1e-9);
+  EXPECT_NEAR(project3(s, 0, 1, 0).x, mid.x, 1e-9);
+  EXPECT_GT(project3(s, 0, 1, 0).depth, mid.depth);
+  // Perspective: the far face looks smaller than the near one.
+  EXPECT_LT(project3(s, 1, 1, 0).x, project3(s, 1, -1, 0).x);
+}
+
+// The three edges at the corner behind the box are not drawn, the others
+// are; ticks, labels and names all lie outside the box.
+TEST_F(Threed, TheVisibleEdgesAreDrawnWithTheAxesOutsideTheBox) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  axspos(400, 1800);
+  axslen(1800, 1500);
+  name("X name", "X");
+  name("Y name", "Y");
+  name("Z name", "Z");
+  graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5);
+  flush();
+  // The eye is on the high-X, low-Y, high-Z side: the far corner is
+  // (-1, 1, -1); points of its edges near it are behind the box's faces, away
+  // from the visible edges.
+  for (const auto& hidden :
+       {pixel_of(-0.5, 1, -1), pixel_of(-1, 0.5, -1), pixel_of(-1, 1, -0.5)}) {
+    EXPECT_FALSE(ink_near(hidden, 2)) << hidden.first << "," << hidden.second;
+  }
+  for (const auto& seen : {pixel_of(0, -1, -1), pixel_of(1, 0, -1), pixel_of(-1, -1, 0),
+                           pixel_of(1, -1, 0), pixel_of(0, 1, 1), pixel_of(-1, 0, 1),
+                           pixel_of(1, 0, 1), pixel_of(0, -1, 1), pixel_of(1, 1, 0)}) {
+    EXPECT_TRUE(ink_near(seen, 1)) << seen.first << "," << seen.second;
+  }
+  // Inside the outline of the projected box there is nothing but its edges:
+  // each inked pixel there lies on the line of a visible edge.
+  const int edges[9][6] = {{-1, -1, -1, 1, -1, -1}, {1, -1, -1, 1, 1, -1}, {-1, -1, -1, -1, -1, 1},
+                           {1, -1, -1, 1, -1, 1},   {1, 1, -1, 1, 1, 1},   {-1, -1, 1, 1, -1, 1},
+                           {1, -1, 1, 1, 1, 1},     {-1, 1, 1, 1, 1, 1},   {-1, -1, 1, -1, 1, 1}};
+  auto on_edge = [&](int x, int y) {
+    for (const auto& e : edges) {
+      const auto a = pixel_of(e[0], e[1], e[2]), b = pixel_of(e[3], e[4], e[5]);
+      const double dx = b.first - a.first, dy = b.second - a.second;
+      const double t = std::clamp(((x - a.first) * dx + (y - a.second) * dy) / (dx * dx + dy * dy),
+                                  0.0, 1.0);
+      if (std::hypot(a.first + t * dx - x, a.second + t * dy - y) <= 1.5) return true;
+    }
+    return false;
+  };
+  // The outline: the six corners other than the nearest and the farthest.
+  const std::pair<int, int> outline[6] = {pixel_of(-1, -1, -1), pixel_of(1, -1, -1),
+                                          pixel_of(1, 1, -1),   pixel_of(1, 1, 1),
+                                          pixel_of(-1, 1, 1),   pixel_of(-1, -1, 1)};
+  auto inside_outline = [&](int x, int y) {
+    int sign = 0;
+    for (int i = 0; i < 6; ++i) {
+      const auto a = outline[i], b = outline[(i + 1) % 6];
+      const double cross =
+          (b.first - a.first) * double(y - a.second) - (b.second - a.second) * double(x - a.first);
+      const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+      if (side == 0) return false;
+      if (sign != 0 && side != sign) return false;
+      sign = side;
+    }
+    return true;
+  };
+  int outside = 0;
+  for (const auto& [x, y] : marked(0, 0, 799, 599, kWhite)) {
+    if (inside_outline(x, y)) {
+      EXPECT_TRUE(on_edge(x, y)) << x << "," << y;
+    } else {
+      ++outside;
+    }
+  }
+  EXPECT_GT(outside, 500);  // ticks, labels and three names
+}
+
+TEST_F(Threed, CurvesAreCutWhereTheyLeaveTheBox) {
+  ASSERT_NO_FATAL_FAILURE(open_cube());
+  // Up through the box from below to above; the pens are the window's pixels.
+  const double x[] = {0.0, 0.0}, y[] = {0.0, 0.0}, z[] = {-3.0, 2.0};
+  curv3d(x, y, z, 2);
+  flush();
+  const auto bottom = pixel_of(0, 0, -1), top = pixel_of(0, 0, 1);
+  ASSERT_EQ(pens.size(), 2u);
+  EXPECT_EQ(pens[0], (PenCommand{bottom.first, bottom.second, kPenMove, pens[0].colour}));
+  EXPECT_EQ(pens[1], (PenCommand{top.first, top.second, kPenDraw, pens[1].colour}));
+  pens.clear();
+  // In, out and in again; a point that is not a number breaks the line; a
+  // segment wholly outside draws nothing.
+  const double x2[] = {0.0, 0.5, 3.0, 0.5, 0.0, kNan, 0.2, 0.4, 5.0, 6.0};
+  const double y2[] = {0.0, 0.0, 0.0, 0.5, 0.5, 0.0, 0.2, 0.2, 5.0, 5.0};
+  const double z2[] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, 5.0, 5.0};
+  curv3d(x2, y2, z2, 10);
+  flush();
+  const auto at = [&](double a, double b, double c, int pen) {
+    const auto p = pixel_of(a, b, c);
+    return PenCommand{p.first, p.second, pen, pens.empty() ? 0 : pens[0].colour};
+  };
+  // The crossing out at x = 1 lies on (0.5,0,0)->(3,0,0); the way back in
+  // on (3,0,0)->(0.5,0.5,0) at x = 1, y = 0.4; the last crossing out on
+  // (0.4,0.2,0.2)->(5,5,5) at x = 1.
+  const double w = 0.2 + 4.8 * 0.6 / 4.6;
+  const std::vector<PenCommand> expected = {
+      at(0, 0, 0, kPenMove),       at(0.5, 0, 0, kPenDraw),     at(1, 0, 0, kPenDraw),
+      at(1, 0.4, 0, kPenMove),     at(0.5, 0.5, 0, kPenDraw),   at(0, 0.5, 0, kPenDraw),
+      at(0.2, 0.2, 0.2, kPenMove), at(0.4, 0.2, 0.2, kPenDraw), at(1, w, w, kPenDraw)};
+  EXPECT_EQ(pens, expected);
+  EXPECT_EQ(messages.text(), "");
+}
+
+TEST_F(Threed, SymbolsAndMarkersAreDrawnAtPointsInsideTheBoxOnly) {
+  ASSERT_NO_FATAL_FAILURE(open_cube());
+  sym3d(21, 0.5, 0.5, 0.5);
+  sym3d(21, 0.5, 0.5, 1.5);
+  sym3d(21, kNan, 0.0, 0.0);
+  sym3d(99, 0.0, 0.0, 0.0);
+  flush();
+  EXPECT_TRUE(ink_near(pixel_of(0.5, 0.5, 0.5), 0));
+  EXPECT_FALSE(ink_near(pixel_of(0.5, 0.5, 1.5), 3));
+  EXPECT_FALSE(ink_near(pixel_of(0.0, 0.0, 0.0), 3));
+  EXPECT_EQ(messages.text(), " <<<< Warning   2: Incorrect parameter in sym3d!   (  99)\n");
+  // Markers only, at every second point.
+  crvmrk(21, 2, "noline");
+  const double x[] = {-0.5, 0.0, 0.5, 0.6}, y[] = {0.0, 0.0, 0.0, 0.0}, z[] = {-0.5, 0.0, 3.0, 0.5};
+  curv3d(x, y, z, 4);
+  flush();
+  EXPECT_TRUE(ink_near(pixel_of(-0.5, 0.0, -0.5), 0));
+  EXPECT_FALSE(ink_near(pixel_of(0.0, 0.0, 0.0), 3));
+  EXPECT_FALSE(ink_near(pixel_of(0.5, 0.0, 1.0), 3));  // where (0.5, 0, 3) would be cut
+}
+
+// At level 3 the colour bar stands right of the axis rectangle, the title
+// above it, and curv3d's line goes into the legend.
+TEST_F(Threed, TwoDimensionalRoutinesOfLevelThreeUseTheAxisRectangle) {
+  ASSERT_NO_FATAL_FAILURE(open_cube());
+  zscale(0.0, 1.0);
+  clrbar(0.0, 0.5);
+  flush();
+  // The bar: 120 plot units right of the rectangle's right end (2199), 60 wide.
+  const int bar_x = px(2200 + 120 + 30);
+  EXPECT_FALSE(marked(bar_x, px(400), bar_x + 1, px(1700), kWhite).empty());
+  EXPECT_TRUE(marked(px(2215), px(400), px(2300), px(1700), kWhite).empty());
+  setrgb(1.0, 0.0, 0.0);
+  const double x[] = {0.0, 0.5}, y[] = {0.0, 0.5}, z[] = {0.0, 0.5};
+  curv3d(x, y, z, 2);
+  EXPECT_EQ(s->legend.legpat_colour[0], s->draw.current_colour);
+  EXPECT_EQ(s->axes.legend_curve_no, 2);
+  EXPECT_EQ(messages.text(), "");
+}
