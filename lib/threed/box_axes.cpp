@@ -95,7 +95,7 @@ int axis_corner(const VelState* s, int kind) {
 
 // Across the projected edge, away from the projected centre of the box; an
 // edge seen end-on takes its labels below (X, Y) or left of it (Z).
-Point outward(const VelState* s, int kind, Point a, Point b) {
+Point perpendicular_out(const VelState* s, int kind, Point a, Point b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
   if (!(length > 1e-9)) return kind == kAxisZ ? Point{-1.0, 0.0} : Point{0.0, 1.0};
@@ -104,6 +104,39 @@ Point outward(const VelState* s, int kind, Point a, Point b) {
   const double side = n.x * (0.5 * (a.x + b.x) - centre.x) + n.y * (0.5 * (a.y + b.y) - centre.y);
   if (side < 0.0) n = Point{-n.x, -n.y};
   return n;
+}
+
+// The horizontal box axis along which the ticks and labels of an axis
+// point away from the box: for X and Y the other one, so that the two
+// axes' labels part at the corner they share; for Z the axis whose edge
+// ends at Z's corner, so that Z's labels continue that edge; -1 for
+// straight across the edge.
+int label_axis(const VelState* s, int kind, int corner) {
+  if (kind == kAxisX) return kAxisY;
+  if (kind == kAxisY) return kAxisX;
+  // The X edge holds the corners of its Y side, the Y edge those of its X side.
+  if ((corner & 2) == (axis_corner(s, kAxisX) & 2)) return kAxisX;
+  if ((corner & 1) == (axis_corner(s, kAxisY) & 1)) return kAxisY;
+  return -1;
+}
+
+// Away from the box along label_axis, as the picture shows it; where that
+// direction lies within 30 degrees of the edge's own, straight across it.
+Point outward(const VelState* s, int kind, int corner, Point a, Point b) {
+  const Point across = perpendicular_out(s, kind, a, b);
+  const int other = label_axis(s, kind, corner);
+  if (other < 0) return across;
+  const ThreedState& t = s->threed;
+  Vec3 mid = box_corner(s, corner);
+  mid.v[kind] = 0.0;
+  Vec3 away = mid;
+  away.v[other] += (mid.v[other] > 0.0 ? 0.1 : -0.1) * t.box_side[other];
+  const Point p = plot_of(project_box(s, mid)), q = plot_of(project_box(s, away));
+  const double length = std::hypot(q.x - p.x, q.y - p.y);
+  if (!(length > 1e-9)) return across;
+  const Point d{(q.x - p.x) / length, (q.y - p.y) / length};
+  if (d.x * across.x + d.y * across.y < 0.5) return across;
+  return d;
 }
 
 EdgeAxis edge_axis(const VelState* s, int kind) {
@@ -115,7 +148,7 @@ EdgeAxis edge_axis(const VelState* s, int kind) {
                                 {t.ya, t.ye, t.yor, t.ystp},
                                 {t.za, t.ze, t.zor, t.zstp}};
   const double* k = scaling[kind];
-  return EdgeAxis{kind, a, b, outward(s, kind, a, b), k[0], k[1], k[2], k[3]};
+  return EdgeAxis{kind, a, b, outward(s, kind, c, a, b), k[0], k[1], k[2], k[3]};
 }
 
 // The side as the 2-D axes count their ticks and labels.
