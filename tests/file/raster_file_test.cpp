@@ -72,7 +72,8 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
 
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
   // The everyday plot kinds, the plots of grids (whose image and colour bar
-  // are blocks of pixels, drawn past the pipeline) and a 3-D axis system.
+  // are blocks of pixels, drawn past the pipeline), bar graphs and a 3-D
+  // axis system.
   const struct {
     const char* name;
     void (*draw)();
