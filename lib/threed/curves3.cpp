@@ -86,14 +86,39 @@ Point3 point_at(const double* x, const double* y, const double* z, std::int64_t 
   return Point3{{x[i], y[i], z[i]}};
 }
 
-// The polyline, pieces inside the box joined where they meet.
+// Plot positions of points inside the box that continue the line, handed
+// to the pipeline a chunk at a time.
+struct Run {
+  static constexpr int kChunk = 128;
+  double x[kChunk], y[kChunk];
+  int n = 0;
+  void add(VelState* s, const Projected& p) {
+    x[n] = p.x;
+    y[n] = p.y;
+    if (++n == kChunk) flush(s);
+  }
+  void flush(VelState* s) {
+    connqq_points(s, x, y, n);
+    n = 0;
+  }
+};
+
+// The polyline, pieces inside the box joined where they meet. A point
+// inside the box after one inside needs no cutting.
 void draw_line(VelState* s, const double* x, const double* y, const double* z, int n) {
   const Bounds b = box_bounds(s->threed);
   inityp(s);
+  Run run;
   bool joined = false;  // the pen is at the previous point, inside the box
   Point3 p = point_at(x, y, z, 0);
   for (int i = 1; i < n; ++i) {
     const Point3 q = point_at(x, y, z, i);
+    if (joined && inside(b, q)) {
+      run.add(s, seen(s, q));
+      p = q;
+      continue;
+    }
+    run.flush(s);
     double t0 = 0.0, t1 = 0.0;
     if (cut_to_box(b, p, q, &t0, &t1)) {
       if (!joined || t0 > 0.0) {
@@ -108,6 +133,7 @@ void draw_line(VelState* s, const double* x, const double* y, const double* z, i
     }
     p = q;
   }
+  run.flush(s);
   qqstrk(s);
 }
 
