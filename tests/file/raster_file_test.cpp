@@ -12,6 +12,7 @@
 #include "file/grid_kinds.h"
 #include "file/threed_kinds.h"
 #include "file/plot_kinds.h"
+#include "file/surface_kinds.h"
 #include "lib/draw/line.h"
 #include "lib/window/window.h"
 #include "support/msg_capture.h"
@@ -72,8 +73,8 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
 
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
   // The everyday plot kinds, the plots of grids (whose image and colour bar
-  // are blocks of pixels, drawn past the pipeline), bar graphs and a 3-D
-  // axis system.
+  // are blocks of pixels, drawn past the pipeline), bar graphs, a 3-D axis
+  // system and the surfaces.
   const struct {
     const char* name;
     void (*draw)();
@@ -81,7 +82,8 @@ TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
   } pages[] = {{"kinds", draw_plot_kinds, 40000},
                {"grids", draw_grid_kinds, 150000},
                {"bars", draw_bar_kinds, 30000},
-               {"threed", draw_threed_kinds, 4000}};
+               {"threed", draw_threed_kinds, 4000},
+               {"surfaces", draw_surface_kinds, 30000}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);
     const std::string name = path(std::string(page.name) + ".png");

@@ -8,6 +8,7 @@
 #include "file/bar_kinds.h"
 #include "file/grid_kinds.h"
 #include "file/threed_kinds.h"
+#include "file/surface_kinds.h"
 #include "file/plot_kinds.h"
 
 namespace {
@@ -326,4 +327,22 @@ TEST_F(FileTest, VectorFilesShowThePngsThreeDimensionalAxisSystem) {
     plot_into(device, file, draw_threed_kinds);
     expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02);
   }
+}
+
+// The mesh's visible pieces are lines and the coloured cells filled paths
+// in every vector file, where the PNG has its ink.
+TEST_F(FileTest, VectorFilesShowThePngsSurfaces) {
+  plot_into("png", path("surfaces.png"), draw_surface_kinds);
+  const Picture png = read_png(path("surfaces.png"));
+  for (const char* device : {"pdf", "svg", "eps", "ps"}) {
+    SCOPED_TRACE(device);
+    const std::string file = path(std::string("surfaces.") + device);
+    plot_into(device, file, draw_surface_kinds);
+    ASSERT_NO_FATAL_FAILURE(
+        expect_same_ink(png, render(file, path(std::string("shown-") + device + ".png")), 0.02));
+  }
+  const std::string svg = slurp(path("surfaces.svg"));
+  EXPECT_NE(svg.find("fill:none;stroke-width:1;stroke-linecap:round;stroke-linejoin:round;"
+                     "stroke:rgb(0%,0%,100%)"),
+            std::string::npos);  // the blue mesh as stroked lines
 }
