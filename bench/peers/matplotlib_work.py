@@ -4,7 +4,10 @@
 
 prints "RESULT <milliseconds per repetition>". "curve" draws a figure of the
 million-point curve on its canvas and "loglog" a log-log axis system of
-ten decades a side (the draw only; the figure is made first); the files are written by savefig; each plot makes its figure and
+ten decades a side (the draw only; the figure is made first); "mesh" a
+surface of 200 x 200 values with plot_surface (white faces, black edges,
+painted back to front: the way Agg hides lines) on 3-D axes made first,
+timing the call and the draw; the files are written by savefig; each plot makes its figure and
 closes it again, as a script making many plots does.
 """
 import math
@@ -85,6 +88,28 @@ def loglog_in_memory(repeats):
     return total
 
 
+def mesh_in_memory(repeats):
+    import numpy as np
+    side = 200
+    x = np.linspace(0.0, 10.0, side)
+    y = np.linspace(-1.1, 1.1, side)
+    xx, yy = np.meshgrid(x, y)
+    zz = np.sin(xx * 1.7) * np.cos(yy * 4.0) + 0.05 * xx
+    fig = plt.figure(figsize=(8, 6), dpi=100)
+    ax = fig.add_subplot(projection="3d")
+    ax.view_init(elev=30, azim=-60)
+    total = 0.0
+    for _ in range(repeats):
+        start = time.perf_counter()
+        surface = ax.plot_surface(xx, yy, zz, rstride=1, cstride=1, color="white",
+                                  edgecolor="black", linewidth=0.5, shade=False)
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+        surface.remove()
+    plt.close(fig)
+    return total
+
+
 def main(argv):
     if len(argv) != 4:
         print("usage: matplotlib_work.py WORK REPEATS DIR", file=sys.stderr)
@@ -106,6 +131,8 @@ def main(argv):
         seconds = time.perf_counter() - start
     elif work == "loglog":
         seconds = loglog_in_memory(repeats)
+    elif work == "mesh":
+        seconds = mesh_in_memory(repeats)
     else:
         return 2
     print(f"RESULT {1000.0 * seconds / repeats:.4f}", flush=True)

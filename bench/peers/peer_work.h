@@ -72,6 +72,20 @@ struct PlotData {
   }
 };
 
+// The mesh of the surface work: 200 x 200 values of a smooth function with
+// hills and saddles, z[i + j nx] at (x[i], y[j]), x in 0..10, y in -1.1..1.1.
+constexpr int kMeshSide = 200;
+struct MeshData {
+  std::vector<double> x, y, z;
+  MeshData() : x(kMeshSide), y(kMeshSide), z(kMeshSide * kMeshSide) {
+    for (int i = 0; i < kMeshSide; ++i) x[i] = 10.0 * i / (kMeshSide - 1);
+    for (int j = 0; j < kMeshSide; ++j) y[j] = -1.1 + 2.2 * j / (kMeshSide - 1);
+    for (int j = 0; j < kMeshSide; ++j)
+      for (int i = 0; i < kMeshSide; ++i)
+        z[i + j * kMeshSide] = std::sin(x[i] * 1.7) * std::cos(y[j] * 4.0) + 0.05 * x[i];
+  }
+};
+
 using Clock = std::chrono::steady_clock;
 
 template <typename F>

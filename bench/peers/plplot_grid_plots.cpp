@@ -1,8 +1,9 @@
-// Contour lines and filled contours of a 1000 x 1000 grid at 20 levels and a
-// 2000 x 2000 image, drawn by our library off-screen and by PLplot's memory
-// raster driver into an 800 x 600 RGB buffer over the same axis window,
-// interleaved in each iteration: "ratio_to_peer" is our time over PLplot's
-// (plcont with the grid's coordinates, plshades, plimage).
+// Contour lines and filled contours of a 1000 x 1000 grid at 20 levels, a
+// 2000 x 2000 image and a hidden-line mesh of 200 x 200 values, drawn by our
+// library off-screen and by PLplot's memory raster driver into an 800 x 600
+// RGB buffer over the same axis window, interleaved in each iteration:
+// "ratio_to_peer" is our time over PLplot's (plcont with the grid's
+// coordinates, plshades, plimage, plmesh).
 #include <benchmark/benchmark.h>
 #include <plplot/plplot.h>
 
@@ -49,10 +50,18 @@ struct PeerGrid {
   PLFLT_MATRIX matrix() const { return const_cast<PLFLT_MATRIX>(rows.data()); }
 };
 
+// `three_d` opens a 3-D axis system over the grid's ranges on both sides.
 template <class Ours, class Theirs>
-void against_peer(benchmark::State& state, Ours ours_work, Theirs their_work) {
+void against_peer(benchmark::State& state, Ours ours_work, Theirs their_work,
+                  bool three_d = false) {
   VelState* s = open_plot("headless", "store");
   PeerPlot peer;
+  if (three_d) {
+    endgrf();
+    graf3d(0.0, 10.0, 0.0, 2.0, -1.1, 1.1, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5);
+    plwind(-1.0, 1.0, -0.9, 1.1);
+    plw3d(1.0, 1.0, 1.0, 0.0, 10.0, -1.1, 1.1, -1.5, 1.5, 30.0, 30.0);
+  }
   double ours = 0.0, theirs = 0.0;
   for (auto _ : state) {
     const double t = seconds_of(ours_work);
@@ -97,5 +106,14 @@ void BM_ImageAgainstPeer(benchmark::State& state) {
                });
 }
 BENCHMARK(BM_ImageAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MeshAgainstPeer(benchmark::State& state) {
+  GridData g(200, 200);
+  PeerGrid p(g);
+  against_peer(
+      state, [&] { surmsh(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data()); },
+      [&] { plmesh(g.x.data(), g.y.data(), p.matrix(), g.nx, g.ny, DRAW_LINEXY); }, true);
+}
+BENCHMARK(BM_MeshAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 // "plot-png" and "process-png" with pngcairo, each plot from plinit to the
 // file written by plend, "curve-xwin" with the xwin driver in a window
 // on the X server of DISPLAY, until the server has shown the curve, and
-// "loglog" with the memory driver.
+// "loglog" and "mesh" (plmesh of the 200 x 200 values with its hidden lines
+// removed, in a 3-D window set up once) with the memory driver.
 #include <plplot/plplot.h>
 
 #include <string>
@@ -127,6 +128,34 @@ double loglog_in_memory(int repeats) {
   return total;
 }
 
+double mesh_in_memory(int repeats) {
+  const peer_work::MeshData m;
+  std::vector<const double*> rows(peer_work::kMeshSide);
+  std::vector<double> by_x(m.z.size());  // PLplot takes z[i][j] at (x[i], y[j])
+  for (int i = 0; i < peer_work::kMeshSide; ++i) {
+    for (int j = 0; j < peer_work::kMeshSide; ++j)
+      by_x[i * peer_work::kMeshSide + j] = m.z[i + j * peer_work::kMeshSide];
+    rows[i] = &by_x[i * peer_work::kMeshSide];
+  }
+  std::vector<unsigned char> rgb(800 * 600 * 3, 255);
+  plsdev("mem");
+  plsmem(800, 600, rgb.data());
+  plinit();
+  pladv(0);
+  plvpor(0.101, 0.842, 0.142, 0.857);
+  plwind(-1.0, 1.0, -0.9, 1.1);
+  plw3d(1.0, 1.0, 1.0, 0.0, 10.0, -1.1, 1.1, -1.5, 1.5, 30.0, 30.0);
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      plmesh(m.x.data(), m.y.data(), const_cast<PLFLT_MATRIX>(rows.data()), peer_work::kMeshSide,
+             peer_work::kMeshSide, DRAW_LINEXY);
+    });
+  }
+  plend();
+  return total;
+}
+
 }  // namespace
 
 // The curve through the xwin driver, then the probe's marker box at the
@@ -198,6 +227,8 @@ int main(int argc, char** argv) {
     });
   } else if (a.work == "loglog") {
     seconds = loglog_in_memory(a.repeats);
+  } else if (a.work == "mesh") {
+    seconds = mesh_in_memory(a.repeats);
   } else {
     return 2;
   }

@@ -12,6 +12,8 @@
 //   process-png  one test plot into a PNG file (the caller times the process)
 //   loglog       a log-log axis system of ten decades a side into the
 //                800 x 600 window off-screen (graf and endgrf only)
+//   mesh         a hidden-line mesh of 200 x 200 values in a 3-D axis
+//                system of the 800 x 600 window off-screen (surmsh only)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -128,6 +130,26 @@ double loglog_in_window(int repeats) {
   return total;
 }
 
+double mesh_in_window(int repeats) {
+  const peer_work::MeshData m;
+  setenv("VELMOR_DISPLAY", "headless", 1);
+  metafl("xwin");
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  x11mod("store");
+  velini();
+  axspos(300, 1800);
+  axslen(2200, 1600);
+  graf3d(0.0, 10.0, 0.0, 2.0, -1.1, 1.1, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5);
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of(
+        [&] { surmsh(m.x.data(), peer_work::kMeshSide, m.y.data(), peer_work::kMeshSide, m.z.data()); });
+  }
+  velfin();
+  return total;
+}
+
 void curve_into_pdf(const std::string& file) {
   const peer_work::Curve& c = peer_work::lissajous();
   open_file_page("pdf", file);
@@ -161,6 +183,8 @@ int main(int argc, char** argv) {
     });
   } else if (a.work == "loglog") {
     seconds = loglog_in_window(a.repeats);
+  } else if (a.work == "mesh") {
+    seconds = mesh_in_window(a.repeats);
   } else {
     return 2;
   }

@@ -20,16 +20,6 @@ constexpr double kTolerance = 0.5;
 // The most columns a horizon takes (two bounds of 8 bytes each).
 constexpr double kMaxColumns = 1 << 20;
 
-// The bound b at column position u of the gap between columns c and c + 1,
-// or `unset` when either column has nothing yet or the gap lies off the
-// columns.
-double bound_at(const Horizon& h, const std::vector<double>& b, int c, double u, double unset) {
-  if (c < 0 || c + 1 >= h.columns) return unset;
-  const double lo = b[static_cast<std::size_t>(c)], hi = b[static_cast<std::size_t>(c) + 1];
-  if (std::isinf(lo) || std::isinf(hi)) return unset;
-  return lo + (hi - lo) * (u - c);
-}
-
 // The part of [t0, t1] at which the straight function with values f0 at t0
 // and f1 at t1 is at most zero; false when there is none.
 bool at_most_zero(double t0, double t1, double f0, double f1, Span* out) {
@@ -59,21 +49,65 @@ void append(Spans& out, Span s) {
   seen.push_back(s);
 }
 
-// The visible parts of the segment between the parameters t0 and t1, over
-// which it stays in the gap between columns c and c + 1.
-void piece(const Horizon& h, PlotPoint a, PlotPoint b, double t0, double t1, int c,
-           Spans& seen) {
-  const double u0 = a.x + (b.x - a.x) * t0 - h.x0, u1 = a.x + (b.x - a.x) * t1 - h.x0;
-  const double y0 = a.y + (b.y - a.y) * t0, y1 = a.y + (b.y - a.y) * t1;
-  const double top0 = bound_at(h, h.top, c, u0, kInf), top1 = bound_at(h, h.top, c, u1, kInf);
-  const double bot0 = bound_at(h, h.bottom, c, u0, -kInf);
-  const double bot1 = bound_at(h, h.bottom, c, u1, -kInf);
+// A point of the segment: its parameter, its y and the bounds there.
+struct Probe {
+  double t, y, top, bottom;
+};
+
+// Whether both columns of the gap between columns c and c + 1 hold bounds
+// (the top and the bottom of a column are set together).
+bool gap_set(const Horizon& h, int c) {
+  return c >= 0 && c + 1 < h.columns && !std::isinf(h.top[static_cast<std::size_t>(c)]) &&
+         !std::isinf(h.top[static_cast<std::size_t>(c) + 1]);
+}
+
+// A point at column position u in the gap between columns c and c + 1.
+Probe probe_in_gap(const Horizon& h, int c, double u, double t, double y) {
+  if (!gap_set(h, c)) return Probe{t, y, 0.0, 0.0};
+  const std::size_t k = static_cast<std::size_t>(c);
+  const double f = u - c;
+  return Probe{t, y, h.top[k] + (h.top[k + 1] - h.top[k]) * f,
+               h.bottom[k] + (h.bottom[k + 1] - h.bottom[k]) * f};
+}
+
+// The visible parts of the piece of the segment from p to q, which lies in
+// one gap between columns, set or not: a point is seen above the top or
+// below the bottom; where the gap holds nothing yet, everywhere.
+void piece(const Probe& p, const Probe& q, bool set, Spans& seen) {
+  if (!set) {
+    append(seen, Span{p.t, q.t});
+    return;
+  }
   Span above{}, below{};
-  const bool up = at_most_zero(t0, t1, y0 - top0 - kTolerance, y1 - top1 - kTolerance, &above);
-  const bool down = at_most_zero(t0, t1, bot0 - y0 - kTolerance, bot1 - y1 - kTolerance, &below);
+  const bool up = at_most_zero(p.t, q.t, p.y - p.top - kTolerance, q.y - q.top - kTolerance, &above);
+  const bool down =
+      at_most_zero(p.t, q.t, p.bottom - p.y - kTolerance, q.bottom - q.y - kTolerance, &below);
   if (up && down && below.t0 < above.t0) std::swap(above, below);
   if (up) append(seen, above);
   if (down) append(seen, below);
+}
+
+int gap_of(double u) { return static_cast<int>(std::floor(std::clamp(u, -2.0, 1.0e9))); }
+
+// The visible spans of a segment whose start lies left of its end, walked
+// from column to column; at a column the bounds are the column's own.
+void spans_left_to_right(const Horizon& h, PlotPoint a, PlotPoint b, Spans& seen) {
+  const double ua = a.x - h.x0, ub = b.x - h.x0, du = ub - ua;
+  const double slope = (b.y - a.y) / du;
+  const int last = h.columns - 1;
+  const int first_gap = gap_of(ua);
+  Probe prev = probe_in_gap(h, first_gap, ua, 0.0, a.y);
+  int gap = first_gap;
+  const double k_end = std::min(std::ceil(ub) - 1.0, static_cast<double>(last));
+  for (double k = std::max(std::floor(ua) + 1.0, 0.0); k <= k_end; k += 1.0) {
+    const int c = static_cast<int>(k);
+    const std::size_t ck = static_cast<std::size_t>(c);
+    const Probe cur{(k - ua) / du, a.y + slope * (k - ua), h.top[ck], h.bottom[ck]};
+    piece(prev, cur, gap_set(h, gap), seen);
+    prev = cur;
+    gap = c;
+  }
+  piece(prev, probe_in_gap(h, gap, ub, 1.0, b.y), gap_set(h, gap), seen);
 }
 
 }  // namespace
@@ -92,27 +126,21 @@ void visible_spans(const Horizon& h, PlotPoint a, PlotPoint b, std::vector<Span>
   Spans seen{out, out.size()};
   const double ua = a.x - h.x0, ub = b.x - h.x0;
   if (!(ua != ub)) {
-    piece(h, a, b, 0.0, 1.0, static_cast<int>(std::floor(std::clamp(ua, -1.0, 1.0 * h.columns))),
-          seen);
+    // Upright in the picture: one piece in its gap.
+    const int c = gap_of(ua);
+    const Probe p = probe_in_gap(h, c, ua, 0.0, a.y), q = probe_in_gap(h, c, ub, 1.0, b.y);
+    piece(p, q, gap_set(h, c), seen);
     return;
   }
-  // Breaks where the segment crosses a column; off the columns no breaks.
-  const double du = ub - ua, step = ua < ub ? 1.0 : -1.0;
-  const double last = h.columns - 1;
-  double k = ua < ub ? std::floor(ua) + 1.0 : std::ceil(ua) - 1.0;
-  if (ua < ub) k = std::max(k, 0.0);
-  else k = std::min(k, last);
-  double t_prev = 0.0;
-  for (; k >= 0.0 && k <= last && (ua < ub ? k < ub : k > ub); k += step) {
-    const double t = (k - ua) / du;
-    const double mid = (ua + du * (t_prev + t) / 2.0);
-    piece(h, a, b, t_prev, t, static_cast<int>(std::floor(std::clamp(mid, -1.0, last + 1.0))),
-          seen);
-    t_prev = t;
+  if (ua < ub) {
+    spans_left_to_right(h, a, b, seen);
+    return;
   }
-  const double mid = ua + du * (t_prev + 1.0) / 2.0;
-  piece(h, a, b, t_prev, 1.0, static_cast<int>(std::floor(std::clamp(mid, -1.0, last + 1.0))),
-        seen);
+  // Walked from the end to the start, then turned round.
+  spans_left_to_right(h, b, a, seen);
+  std::reverse(out.begin() + static_cast<std::ptrdiff_t>(seen.first), out.end());
+  for (std::size_t k = seen.first; k < out.size(); ++k)
+    out[k] = Span{1.0 - out[k].t1, 1.0 - out[k].t0};
 }
 
 void horizon_add(Horizon& h, PlotPoint a, PlotPoint b) {
