@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/offscreen_window.h"
+#include "bench/page_wave.h"
 #include "lib/core/convert.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
@@ -23,26 +24,9 @@ namespace {
 
 namespace win = velmor::win;
 
-constexpr int kPoints = 1000000;
 constexpr int kDevicePoints = 50;  // the window device's polyline length
 
-// A wave across the page in steps of about one pixel.
-struct Curve {
-  std::vector<double> x, y;
-  explicit Curve(int n) : x(n), y(n) {
-    for (int i = 0; i < n; ++i) {
-      x[i] = 100.0 + std::fmod(i * 3.0, 2700.0);
-      y[i] = 1000.0 + 800.0 * std::sin(i * 0.01);
-    }
-  }
-};
-
-const Curve& curve() {
-  static const Curve c(kPoints);
-  return c;
-}
-
-void draw_curve(VelState* s, const Curve& c, int n) {
+void draw_curve(VelState* s, const PageWave& c, int n) {
   strtqq(s, c.x[0], c.y[0]);
   for (int i = 1; i < n; ++i) connqq(s, c.x[i], c.y[i]);
   qqstrk(s);
@@ -58,17 +42,17 @@ void per_point(benchmark::State& state, int points) {
 void BM_SolidPolyline(benchmark::State& state) {
   VelState* s = open_offscreen_window("store");
   solid();
-  for (auto _ : state) draw_curve(s, curve(), kPoints);
-  per_point(state, kPoints);
+  for (auto _ : state) draw_curve(s, page_wave(), kWavePoints);
+  per_point(state, kWavePoints);
 }
 BENCHMARK(BM_SolidPolyline)->Unit(benchmark::kMillisecond);
 
 void BM_DashedPolyline(benchmark::State& state) {
   VelState* s = open_offscreen_window("store");
   dash();
-  for (auto _ : state) draw_curve(s, curve(), kPoints);
+  for (auto _ : state) draw_curve(s, page_wave(), kWavePoints);
   solid();
-  per_point(state, kPoints);
+  per_point(state, kWavePoints);
 }
 BENCHMARK(BM_DashedPolyline)->Unit(benchmark::kMillisecond);
 
@@ -79,18 +63,18 @@ void BM_FiveOffsetPasses(benchmark::State& state) {
     for (int pass = 1; pass <= 5; ++pass) {
       s->draw.line_offset = jqqoff(pass);
       inityp(s);
-      draw_curve(s, curve(), kPoints);
+      draw_curve(s, page_wave(), kWavePoints);
     }
     s->draw.line_offset = 0.0;
   }
-  per_point(state, kPoints);
+  per_point(state, kWavePoints);
 }
 BENCHMARK(BM_FiveOffsetPasses)->Unit(benchmark::kMillisecond);
 
 void BM_FlushCycleOf100Points(benchmark::State& state) {
   VelState* s = open_offscreen_window("store");
   solid();
-  for (auto _ : state) draw_curve(s, curve(), 100);
+  for (auto _ : state) draw_curve(s, page_wave(), 100);
   per_point(state, 100);
 }
 BENCHMARK(BM_FlushCycleOf100Points);
@@ -99,18 +83,18 @@ BENCHMARK(BM_FlushCycleOf100Points);
 // sharing their ends, straight on the window's surface.
 void BM_DirectPolylineBaseline(benchmark::State& state) {
   VelState* s = open_offscreen_window("store");
-  const Curve& c = curve();
+  const PageWave& c = page_wave();
   const double f = s->core.device_scale;
-  std::vector<win::POINT> pts(kPoints);
-  for (int i = 0; i < kPoints; ++i) pts[i] = {jqqrnd(c.x[i] * f), jqqrnd(c.y[i] * f)};
+  std::vector<win::POINT> pts(kWavePoints);
+  for (int i = 0; i < kWavePoints; ++i) pts[i] = {jqqrnd(c.x[i] * f), jqqrnd(c.y[i] * f)};
   win::HDC dc = s->window.win_state->data->dc;
   for (auto _ : state) {
-    for (int i = 0; i + 1 < kPoints; i += kDevicePoints - 1) {
-      const int n = i + kDevicePoints <= kPoints ? kDevicePoints : kPoints - i;
+    for (int i = 0; i + 1 < kWavePoints; i += kDevicePoints - 1) {
+      const int n = i + kDevicePoints <= kWavePoints ? kDevicePoints : kWavePoints - i;
       win::Polyline(dc, &pts[i], n);
     }
   }
-  per_point(state, kPoints);
+  per_point(state, kWavePoints);
 }
 BENCHMARK(BM_DirectPolylineBaseline)->Unit(benchmark::kMillisecond);
 

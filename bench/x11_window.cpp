@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/page_wave.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -20,24 +21,7 @@
 
 namespace {
 
-constexpr int kPoints = 1000000;
 constexpr int kNoStore = 1;
-
-// The wave of bench/pipeline.cpp: across the page in steps of about a pixel.
-struct Curve {
-  std::vector<double> x, y;
-  explicit Curve(int n) : x(n), y(n) {
-    for (int i = 0; i < n; ++i) {
-      x[i] = 100.0 + std::fmod(i * 3.0, 2700.0);
-      y[i] = 1000.0 + 800.0 * std::sin(i * 0.01);
-    }
-  }
-};
-
-const Curve& curve() {
-  static const Curve c(kPoints);
-  return c;
-}
 
 enum class Screen { Offscreen, X11, X11WithoutSharedMemory };
 
@@ -87,13 +71,13 @@ void draw_curve(benchmark::State& state, Screen screen) {
     return;
   }
   solid();
-  const Curve& c = curve();
+  const PageWave& c = page_wave();
   const XvfbServer* on = screen == Screen::Offscreen ? nullptr : server().get();
   double server_cpu = 0.0;
   for (auto _ : state) {
     const double server_before = on ? on->cpu_seconds() : 0.0;
     strtqq(s, c.x[0], c.y[0]);
-    for (int i = 1; i < kPoints; ++i) connqq(s, c.x[i], c.y[i]);
+    for (int i = 1; i < kWavePoints; ++i) connqq(s, c.x[i], c.y[i]);
     qqstrk(s);
     qqwdrw(s, 0, 0, kPenFlush);
     if (on) {
@@ -103,7 +87,7 @@ void draw_curve(benchmark::State& state, Screen screen) {
   }
   if (on) state.counters["server_ms"] = 1e3 * server_cpu / static_cast<double>(state.iterations());
   state.counters["per_point"] = benchmark::Counter(
-      kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      kWavePoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_NoStoreCurveOffscreen(benchmark::State& state) { draw_curve(state, Screen::Offscreen); }
