@@ -23,18 +23,26 @@ struct Point {
   double x, y;
 };
 
-// One axis on its edge: the plot positions of its begin and end, the unit
-// direction across it that points away from the box, and its scaling.
+// One axis on its edge: the box coordinates of the corner where it begins,
+// the unit direction in the picture across it that points away from the
+// box, and its scaling.
 struct EdgeAxis {
   int kind;
-  Point from, to;
+  Vec3 from;
+  double length;  // of the edge, in box units
   Point out;
   double begin, end, first, step;
 };
 
-Point at_value(const EdgeAxis& e, double v) {
-  const double f = (v - e.begin) / (e.end - e.begin);
-  return Point{e.from.x + f * (e.to.x - e.from.x), e.from.y + f * (e.to.y - e.from.y)};
+Point plot_of(const Projected& p) { return Point{p.x, p.y}; }
+
+// Where the value v of the axis lies in the picture: the perspective makes
+// equal steps along the edge unequal in the picture, so each point of the
+// edge is projected.
+Point at_value(const VelState* s, const EdgeAxis& e, double v) {
+  Vec3 b = e.from;
+  b.v[e.kind] += (v - e.begin) / (e.end - e.begin) * e.length;
+  return plot_of(project_box(s, b));
 }
 
 Point beyond(Point p, Point out, double d) { return Point{p.x + d * out.x, p.y + d * out.y}; }
@@ -43,8 +51,6 @@ void segment(VelState* s, Point a, Point b) {
   strtqq(s, a.x, a.y);
   connqq(s, b.x, b.y);
 }
-
-Point plot_of(const Projected& p) { return Point{p.x, p.y}; }
 
 // The corner numbers of the edge of axis k that starts at corner c (which
 // lies on the low side of k).
@@ -148,7 +154,8 @@ EdgeAxis edge_axis(const VelState* s, int kind) {
                                 {t.ya, t.ye, t.yor, t.ystp},
                                 {t.za, t.ze, t.zor, t.zstp}};
   const double* k = scaling[kind];
-  return EdgeAxis{kind, a, b, outward(s, kind, c, a, b), k[0], k[1], k[2], k[3]};
+  return EdgeAxis{kind,   box_corner(s, c), t.box_side[kind], outward(s, kind, c, a, b),
+                  k[0],   k[1],             k[2],             k[3]};
 }
 
 // The side as the 2-D axes count their ticks and labels.
@@ -164,7 +171,7 @@ void draw_ticks(VelState* s, const EdgeAxis& e) {
   if (range.cut) report_marks_cut(s, e.kind);
   const double interval = e.step / k;
   for (std::int64_t i = range.first; i <= range.last; ++i) {
-    const Point p = at_value(e, e.first + static_cast<double>(i) * interval);
+    const Point p = at_value(s, e, e.first + static_cast<double>(i) * interval);
     const int length = i % k == 0 ? a.tick_major : a.tick_minor;
     segment(s, p, beyond(p, e.out, std::abs(length)));
   }
@@ -199,7 +206,8 @@ double draw_labels(VelState* s, const EdgeAxis& e) {
   for (int i = 0; i <= run.last; ++i) {
     glabxy(s, plan, run.value(i), i, e.kind, &label);
     const int w = label_width(s, label, h);
-    const Point corner = box_beyond(beyond(at_value(e, run.value(i)), e.out, offset), e.out, w, h);
+    const Point at = beyond(at_value(s, e, run.value(i)), e.out, offset);
+    const Point corner = box_beyond(at, e.out, w, h);
     draw_axis_label(s, label, jqqrnd(corner.x), jqqrnd(corner.y), h);
     reach = std::max(reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
   }
@@ -217,7 +225,7 @@ void draw_name(VelState* s, const EdgeAxis& e, double label_reach) {
   const double labels = labelled(a, e.kind) ? std::abs(a.label_dist[e.kind]) + label_reach : 0.0;
   const int ticks = a.ticks[e.kind] != 0 ? std::abs(a.tick_major) : 0;
   const double distance = ticks + labels + std::abs(a.name_dist[e.kind]);
-  const Point mid = beyond(at_value(e, 0.5 * (e.begin + e.end)), e.out, distance);
+  const Point mid = beyond(at_value(s, e, 0.5 * (e.begin + e.end)), e.out, distance);
   if (e.kind == kAxisZ) {
     // The upwards text occupies h across and w along; (x, y) is where it
     // starts, at the bottom of its column.

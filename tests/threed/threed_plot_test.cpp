@@ -237,6 +237,32 @@ TEST_F(Threed, TheVisibleEdgesAreDrawnWithTheAxesOutsideTheBox) {
   EXPECT_GT(outside, 500);  // ticks, labels and three names
 }
 
+// Ticks start on their edge where the perspective puts their values,
+// unequally spaced in the picture: the X axis along y = z = -1, the Y axis
+// along x = 1, z = -1, the Z axis up x = y = -1.
+TEST_F(Threed, TicksStartWhereTheirValuesAreSeenOnTheEdge) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  axspos(400, 1800);
+  axslen(1800, 1500);
+  ticks(1, "XYZ");
+  view3d(30.0, 30.0, 3.0);  // strong perspective
+  graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5);
+  flush();
+  auto moved_to = [&](std::pair<int, int> p) {
+    for (const PenCommand& c : pens)
+      if (c.pen == kPenMove && c.x == p.first && c.y == p.second) return true;
+    return false;
+  };
+  for (const double v : {-0.5, 0.0, 0.5}) {
+    EXPECT_TRUE(moved_to(pixel_of(v, -1, -1))) << "X " << v;
+    EXPECT_TRUE(moved_to(pixel_of(1, v, -1))) << "Y " << v;
+    EXPECT_TRUE(moved_to(pixel_of(-1, -1, v))) << "Z " << v;
+  }
+  // The picture's middle of the X edge is not where its value 0 is seen.
+  const auto a = pixel_of(-1, -1, -1), b = pixel_of(1, -1, -1), zero = pixel_of(0, -1, -1);
+  EXPECT_GT(std::abs((a.first + b.first) / 2 - zero.first), 3);
+}
+
 TEST_F(Threed, CurvesAreCutWhereTheyLeaveTheBox) {
   ASSERT_NO_FATAL_FAILURE(open_cube());
   // Up through the box from below to above; the pens are the window's pixels.
