@@ -4,8 +4,10 @@
 // hole and degenerate grids stay visible from the front, behind and below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "lib/surface/surface.h"
@@ -175,6 +177,94 @@ TEST(HiddenMesh, TheWallHidesTheRowBehindIt) {
         EXPECT_NEAR(seen_share(s, m, i, j, 1, 0), want[j], 0.01)
             << "row " << j << " cell " << i << " view " << c.azimuth << "/" << c.elevation;
     }
+  }
+}
+
+// Whether the point at t of the segment a-b lies on a visible piece.
+bool covered(const Polylines& lines, PlotPoint a, PlotPoint b, double t) {
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const double px = a.x + (b.x - a.x) * t, py = a.y + (b.y - a.y) * t;
+  std::size_t first = 0;
+  for (int n : lines.sizes) {
+    for (std::size_t k = first; k + 1 < first + n; ++k) {
+      const double mx = (lines.x[k] + lines.x[k + 1]) / 2, my = (lines.y[k] + lines.y[k + 1]) / 2;
+      const double off = std::fabs((mx - a.x) * (b.y - a.y) - (my - a.y) * (b.x - a.x)) / len;
+      if (off > 1e-6) continue;
+      const double u0 = ((lines.x[k] - px) * (b.x - a.x) + (lines.y[k] - py) * (b.y - a.y)) / len;
+      const double u1 =
+          ((lines.x[k + 1] - px) * (b.x - a.x) + (lines.y[k + 1] - py) * (b.y - a.y)) / len;
+      if (std::min(u0, u1) <= 0.0 && std::max(u0, u1) >= 0.0) return true;
+    }
+    first += static_cast<std::size_t>(n);
+  }
+  return false;
+}
+
+// The surface between the nodes, bilinear in each cell; NaN off the grid.
+double height(const Mesh& m, double x, double y) {
+  const double fx = x / (m.x[1] - m.x[0]), fy = y / (m.y[1] - m.y[0]);
+  const int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(std::floor(fy));
+  if (i < 0 || j < 0 || i + 1 >= m.nx() || j + 1 >= m.ny()) return kNan;
+  const double u = fx - i, v = fy - j;
+  return (1 - u) * (1 - v) * m.at(i, j) + u * (1 - v) * m.at(i + 1, j) +
+         (1 - u) * v * m.at(i, j + 1) + u * v * m.at(i + 1, j + 1);
+}
+
+// What a ray from the point toward the eye says of it: +1 seen (it stays
+// on one side of the surface by more than the margin), -1 hidden (it
+// passes to the other side by more than the margin), 0 too close to call.
+int ray_verdict(const Mesh& m, const View& v, double x, double y, double z) {
+  constexpr double kStep = 0.01, kMargin = 0.04, kLeave = 0.15;
+  int side = 0;
+  bool close = false;
+  for (double t = kLeave; t < 20.0; t += kStep) {
+    const double h = height(m, x + t * v.toward_eye[0], y + t * v.toward_eye[1]);
+    if (std::isnan(h)) break;
+    const double clearance = z + t * v.toward_eye[2] - h;
+    if (std::fabs(clearance) <= kMargin) {
+      close = true;
+      continue;
+    }
+    const int here = clearance > 0 ? 1 : -1;
+    if (side == 0) side = here;
+    if (here != side) return -1;
+  }
+  return close ? 0 : 1;
+}
+
+// On a smooth surface of hills and hollows, every point of every grid line
+// that a ray toward the eye clearly finds seen or hidden is drawn or left
+// out accordingly, from above and from below.
+TEST(HiddenMesh, AgreesWithRaysTowardTheEye) {
+  Mesh m;
+  for (int i = 0; i < 17; ++i) m.x.push_back(i * 0.25);
+  for (int j = 0; j < 13; ++j) m.y.push_back(j * 0.25);
+  for (int j = 0; j < 13; ++j)
+    for (int i = 0; i < 17; ++i) m.z.push_back(0.7 * std::sin(1.6 * m.x[i]) * std::cos(1.1 * m.y[j]));
+  for (const View& v : {View(30.0, 20.0), View(200.0, 15.0), View(70.0, -20.0)}) {
+    const Seen s = hidden(m, v);
+    int seen = 0, hidden_points = 0;
+    for (int j = 0; j < m.ny(); ++j) {
+      for (int i = 0; i < m.nx(); ++i) {
+        for (const auto& [di, dj] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          if (i + di >= m.nx() || j + dj >= m.ny()) continue;
+          const int a = i + j * m.nx(), b = (i + di) + (j + dj) * m.nx();
+          for (double t = 0.1; t < 0.95; t += 0.2) {
+            const double x = m.x[i] + di * t * 0.25, y = m.y[j] + dj * t * 0.25;
+            const double z = m.at(i, j) + t * (m.at(i + di, j + dj) - m.at(i, j));
+            const int verdict = ray_verdict(m, v, x, y, z);
+            if (verdict == 0) continue;
+            (verdict > 0 ? seen : hidden_points)++;
+            EXPECT_EQ(covered(s.lines, {s.px[a], s.py[a]}, {s.px[b], s.py[b]}, t), verdict > 0)
+                << "view " << v.azimuth << "/" << v.elevation << " node " << i << "," << j
+                << " toward " << di << "," << dj << " at " << t;
+          }
+        }
+      }
+    }
+    // The views show both kinds of points.
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(hidden_points, 0);
   }
 }
 
