@@ -169,6 +169,12 @@ TEST_F(Threed, SeenFromTheFrontXRunsRightZUpAndYAway) {
   EXPECT_GT(project3(s, 0, 1, 0).depth, mid.depth);
   // Perspective: the far face looks smaller than the near one.
   EXPECT_LT(project3(s, 1, 1, 0).x, project3(s, 1, -1, 0).x);
+  // A descending X axis runs from the left at its begin to the right.
+  endgrf();
+  graf3d(1, -1, 1, -1, -1, 1, -1, 1, -1, 1, -1, 1);
+  ASSERT_EQ(s->core.level, 3);
+  EXPECT_LT(project3(s, 1, 0, 0).x, mid.x - 100);
+  EXPECT_EQ(messages.text(), "");
 }
 
 // The three edges at the corner behind the box are not drawn, the others
