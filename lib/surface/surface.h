@@ -81,7 +81,8 @@ Polylines hidden_mesh(const ProjectedGrid& g, const std::vector<int>& order_i,
 
 // The plot position of every node of the grid in the current
 // three-dimensional axis system, node (i, j) at x[i + j nx], y[i + j nx];
-// NaN for a node whose value is not a number. Throws std::bad_alloc.
+// NaN for a node whose value is not a number or that lies at or behind the
+// eye. Throws std::bad_alloc.
 void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
                   std::vector<double>& y);
 

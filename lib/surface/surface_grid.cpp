@@ -24,8 +24,9 @@ void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
         x[k] = y[k] = std::numeric_limits<double>::quiet_NaN();
         continue;
       }
+      // A node at or behind the eye has no place in the picture.
       const Projected p = project3(s, g.x[i], g.y[j], z);
-      x[k] = p.x;
+      x[k] = p.depth > 0.0 ? p.x : std::numeric_limits<double>::quiet_NaN();
       y[k] = p.y;
     }
   }

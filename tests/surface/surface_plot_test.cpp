@@ -140,6 +140,28 @@ TEST_F(SurfacePlot, TheColourBarShowsTheMatrixOwnRange) {
   EXPECT_TRUE(messages.text().empty()) << messages.text();
 }
 
+// The eye is 8 box units (twice the box's side) in front of the box; a node
+// far in front of it lies behind the eye, and no line reaches it.
+TEST_F(SurfacePlot, NodesBehindTheEyeAreLeftOut) {
+  ASSERT_NO_FATAL_FAILURE(open_box(0.0));
+  const double x[] = {1.0, 2.0}, y[] = {-20.0, 1.0}, z[] = {1.0, 1.0, 1.0, 1.0};
+  ASSERT_LE(project3(s, 1.0, -20.0, 1.0).depth, 0.0);
+  surmsh(x, 2, y, 2, z);
+  surclr(x, 2, y, 2, z);
+  flush();
+  // Only the line between the two nodes before the eye is drawn.
+  const Projected a = project3(s, 1.0, 1.0, 1.0), b = project3(s, 2.0, 1.0, 1.0);
+  int drawn = 0;
+  for (const PenCommand& p : pens) {
+    drawn += p.pen == kPenDraw;
+    EXPECT_GE(p.x, px(a.x) - 1);
+    EXPECT_LE(p.x, px(b.x) + 1);
+    EXPECT_NEAR(p.y, px(a.y), 1);
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(messages.text().find("<<<< Warning"), std::string::npos) << messages.text();
+}
+
 TEST_F(SurfacePlot, BadCallsWarnAndDrawNothing) {
   ASSERT_NO_FATAL_FAILURE(open());
   const std::vector<double> z(16, 0.0);
