@@ -87,6 +87,13 @@ void piece(const Probe& p, const Probe& q, bool set, Spans& seen) {
   if (down) append(seen, below);
 }
 
+// Whether the piece from p to q runs below the top and above the bottom at
+// both its ends, and so is hidden all along.
+bool wholly_between(const Probe& p, const Probe& q) {
+  return p.y - p.top > kTolerance && q.y - q.top > kTolerance && p.bottom - p.y > kTolerance &&
+         q.bottom - q.y > kTolerance;
+}
+
 int gap_of(double u) { return static_cast<int>(std::floor(std::clamp(u, -2.0, 1.0e9))); }
 
 // The visible spans of a segment whose start lies left of its end, walked
@@ -103,6 +110,11 @@ void spans_left_to_right(const Horizon& h, PlotPoint a, PlotPoint b, Spans& seen
     const int c = static_cast<int>(k);
     const std::size_t ck = static_cast<std::size_t>(c);
     const Probe cur{(k - ua) / du, a.y + slope * (k - ua), h.top[ck], h.bottom[ck]};
+    if (gap_set(h, gap) && wholly_between(prev, cur)) {
+      prev = cur;
+      gap = c;
+      continue;  // the common case of a hidden gap, at the cost of four comparisons
+    }
     piece(prev, cur, gap_set(h, gap), seen);
     prev = cur;
     gap = c;
