@@ -5,8 +5,11 @@
 #include "fuzz_calls.h"
 #include "fuzz_session.h"
 
+// Its windows lie on a desktop of 8 bits a pixel, so that the colour
+// palettes of the window device are fuzzed too (the plain harness has the
+// true-colour desktop).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz_session_start();
+  fuzz_session_start(8);
   return 0;
 }
 

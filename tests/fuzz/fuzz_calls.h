@@ -18,6 +18,7 @@ extern const std::size_t kByReferenceCallCount;
 // An array length for routines that take arrays: mostly small, sometimes
 // zero or negative, so that the routine's own checks are reached. The
 // array handed over always holds max(n, 0) elements.
+inline constexpr int kFuzzCounts[] = {0, 1, 2, 3, 4, 5, 7, 10, 11, 16, 30, 31, 100, 101, -1};
 int fuzz_count(FuzzInput& in);
 
 // Forget what the calls of one input kept for the next call (the caller's

@@ -11,6 +11,7 @@
 #include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "platform/desktop.h"
 #include "velmor.h"
 
 namespace {
@@ -36,8 +37,9 @@ void remove_scratch() {
 
 }  // namespace
 
-void fuzz_session_start() {
+void fuzz_session_start(int desktop_bits) {
   setenv("VELMOR_DISPLAY", "headless", 1);
+  if (!velmor::win::desktop::configure_offscreen(1920, 1080, desktop_bits)) std::abort();
   if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
   if (mkdtemp(g_scratch) == nullptr || chdir(g_scratch) != 0) std::abort();
   std::atexit(remove_scratch);
@@ -49,17 +51,19 @@ void fuzz_session_start() {
 }
 
 void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall* calls,
-                      std::size_t count) {
+                      std::size_t count, FuzzRunTrace* trace) {
   fuzz_plain_reset();
   fuzz_byref_reset();
   FuzzInput in(data, size);
   // VELMOR_FUZZ_TRACE=1 lists the calls of each input on standard error.
-  static const bool trace = std::getenv("VELMOR_FUZZ_TRACE") != nullptr;
+  static const bool print = std::getenv("VELMOR_FUZZ_TRACE") != nullptr;
   for (int i = 0; i < kMaxCalls && !in.empty(); ++i) {
     const FuzzCall& call = calls[in.choice(count)];
-    if (trace) std::fprintf(stderr, "fuzz call: %s\n", call.name);
+    if (print) std::fprintf(stderr, "fuzz call: %s\n", call.name);
+    if (trace != nullptr) trace->calls.emplace_back(call.name);
     call.invoke(in);
   }
+  if (trace != nullptr) trace->read_past_end = in.read_past_end();
   // An open plot is ended, in the thread's own record and, once the thread
   // registry is switched off again (it is process-wide), in the single one.
   end_plot();

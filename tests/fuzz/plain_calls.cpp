@@ -9,8 +9,7 @@
 #include "velmor.h"
 
 int fuzz_count(FuzzInput& in) {
-  static constexpr int kCounts[] = {0, 1, 2, 3, 4, 5, 7, 10, 11, 16, 30, 31, 100, 101, -1};
-  return kCounts[in.choice(std::size(kCounts))];
+  return kFuzzCounts[in.choice(std::size(kFuzzCounts))];
 }
 
 namespace {
