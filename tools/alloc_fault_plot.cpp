@@ -11,7 +11,9 @@
 // written, one after the other, to DIR/plot.EXT for every extension of the
 // comma-separated list VELMOR_FAULT_FORMATS (the devices' keywords); with
 // VELMOR_FAULT_FONTS_READY set, the font lookup has read the system's font
-// configuration before any allocation counts.
+// configuration before any allocation counts. With VELMOR_FAULT_WITHIN set
+// to the name of a function of a shared library, only the C allocations
+// made within that function count (and fail).
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
@@ -38,6 +40,7 @@ namespace {
 
 bool armed = false;
 bool count_malloc = true;
+const char* count_within = nullptr;
 long counted = 0;
 long fail_at = 0;
 
@@ -86,27 +89,38 @@ bool in_fragile_code(void* frame) {
          std::strcmp(info.dli_sname, "FT_Load_Glyph") == 0;
 }
 
-// Whether one of the innermost calls is such code (fontconfig's strings
-// are copied by the C library's functions, for one).
-bool from_fragile_code() {
+bool in_counted_function(void* frame) {
+  Dl_info info{};
+  return dladdr(frame, &info) != 0 && info.dli_sname != nullptr &&
+         std::strcmp(info.dli_sname, count_within) == 0;
+}
+
+// Whether one of the innermost calls lies in code that `in` picks.
+bool called_from(bool (*in)(void*)) {
   constexpr int kDepth = 16;
   static bool walking = false;
-  if (walking || fontconfig_start == 0) return false;
+  if (walking) return false;
   walking = true;
   void* frames[kDepth];
   const int n = backtrace(frames, kDepth);
-  bool fragile = false;
-  for (int i = 0; i < n && !fragile; ++i) fragile = in_fragile_code(frames[i]);
+  bool found = false;
+  for (int i = 0; i < n && !found; ++i) found = in(frames[i]);
   walking = false;
-  return fragile;
+  return found;
 }
+
+// Whether the allocation comes from fragile code (fontconfig's strings are
+// copied by the C library's functions, for one).
+bool from_fragile_code() { return fontconfig_start != 0 && called_from(in_fragile_code); }
 
 // The C allocations of the process count unless only the library's own
 // C++ allocations are to fail (the font libraries do not all survive a
 // failed malloc of their own).
 // A failure says ENOMEM, as the C library's does.
 bool malloc_should_fail() {
-  if (!count_malloc || !armed || from_fragile_code() || !should_fail()) return false;
+  if (!count_malloc || !armed || from_fragile_code()) return false;
+  if (count_within != nullptr && !called_from(in_counted_function)) return false;
+  if (!should_fail()) return false;
   errno = ENOMEM;
   return true;
 }
@@ -140,7 +154,7 @@ void free(void* p) { __libc_free(p); }
 namespace {
 
 void* allocate(std::size_t n) {
-  if (should_fail()) return nullptr;
+  if (count_within == nullptr && should_fail()) return nullptr;
   return RAW_ALLOC(n == 0 ? 1 : n);
 }
 
@@ -221,6 +235,7 @@ int main() {
   fail_at = n != nullptr ? std::atol(n) : 0;
   whole_test_plot = std::getenv("VELMOR_FAULT_TEST_PLOT") != nullptr;
   count_malloc = std::getenv("VELMOR_FAULT_NEW_ONLY") == nullptr;
+  count_within = std::getenv("VELMOR_FAULT_WITHIN");
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 #if VELMOR_SHIM_MALLOC
   dl_iterate_phdr(note_fontconfig, nullptr);

@@ -40,19 +40,33 @@ struct Library {
   std::map<std::pair<std::string, int>, SharedFacePtr> faces;
 };
 
-// The process-wide FreeType instance, with the full TrueType interpreter
-// (hinting in both directions, as the Windows rasteriser does).
-Library& library() {
-  static Library* lib = [] {
-    auto* l = new Library;
-    if (FT_Init_FreeType(&l->library) != 0) {
-      l->library = nullptr;
-      return l;
+// The modules the fonts we open need: the TrueType, CFF and Type 1 drivers
+// with what they share, and the anti-aliasing renderer. FreeType's set-up
+// leaves out a module it has no memory for and still reports success.
+constexpr const char* kNeededModules[] = {"truetype", "sfnt",     "cff",     "type1",
+                                          "psaux",    "pshinter", "psnames", "smooth"};
+
+// A FreeType instance with every needed module and the full TrueType
+// interpreter (hinting in both directions, as the Windows rasteriser does),
+// or null for want of memory.
+FT_Library make_library() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return nullptr;
+  for (const char* name : kNeededModules) {
+    if (FT_Get_Module(library, name) == nullptr) {
+      FT_Done_FreeType(library);
+      return nullptr;
     }
-    FT_UInt version = TT_INTERPRETER_VERSION_35;
-    FT_Property_Set(l->library, "truetype", "interpreter-version", &version);
-    return l;
-  }();
+  }
+  FT_UInt version = TT_INTERPRETER_VERSION_35;
+  FT_Property_Set(library, "truetype", "interpreter-version", &version);
+  return library;
+}
+
+// The process-wide cache; its FreeType instance is made on first use, and
+// again on a later use when that failed.
+Library& library() {
+  static Library* lib = new Library;
   return *lib;
 }
 
@@ -285,6 +299,10 @@ GlyphImagePtr no_image() {
 SharedFacePtr open_face(const std::string& path, int index) {
   Library& lib = library();
   std::lock_guard<std::mutex> guard(lib.lock);
+  // As for a face, a failure for want of memory throws: no other face may
+  // stand in for this one.
+  if (lib.library == nullptr) lib.library = make_library();
+  if (lib.library == nullptr) throw std::bad_alloc();
   auto key = std::make_pair(path, index);
   auto it = lib.faces.find(key);
   if (it != lib.faces.end()) return it->second;

@@ -214,23 +214,44 @@ std::string file_settings(const std::string& dir) {
 
 std::string target_of(const std::string& dir, int k) { return dir + "/plot." + kFileFormats[k]; }
 
-// The file's bytes with what differs from run to run blanked: the creation
-// date of a PostScript or PDF file, and the numbers in the ids of an SVG
-// file's surfaces, which count every surface the process has made.
+// The text from `at` to the end of its line taken out.
+void drop_rest_of_line(std::string& text, std::size_t at) {
+  const std::size_t end = text.find('\n', at);
+  text.erase(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Each run of digits that follows `key` made one '#'.
+void blank_numbers_after(std::string& text, const std::string& key) {
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const std::size_t from = at + key.size();
+    std::size_t to = from;
+    while (to < text.size() && std::isdigit(static_cast<unsigned char>(text[to]))) ++to;
+    if (to > from) text.replace(from, to - from, "#");
+  }
+}
+
+// The file's bytes without what differs from run to run: the creation date
+// of a PostScript or PDF file (an optional entry that the PDF writer leaves
+// out when it has no memory for it) and so a PDF file's byte offsets, and
+// the numbers in the ids of an SVG file's surfaces, which count every
+// surface the process has made.
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   std::string text = out.str();
   for (std::size_t at = text.find("CreationDate"); at != std::string::npos;
-       at = text.find("CreationDate", at + 1)) {
-    for (std::size_t i = at + 12; i < text.size() && text[i] != '\n' && text[i] != ')'; ++i)
-      text[i] = '#';
-  }
-  for (std::size_t at = text.find("\"surface"); at != std::string::npos;
-       at = text.find("\"surface", at + 1)) {
-    for (std::size_t i = at + 8; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-      text[i] = '#';
+       at = text.find("CreationDate", at))
+    drop_rest_of_line(text, at);
+  blank_numbers_after(text, "\"surface");
+  if (text.rfind("%PDF", 0) == 0) {
+    // The cross-reference table to the end: the offsets where objects begin.
+    const std::size_t table = text.rfind("\nxref\n");
+    const std::size_t trailer = text.find("trailer", table == std::string::npos ? 0 : table);
+    if (table != std::string::npos && trailer != std::string::npos)
+      text.erase(table, trailer - table);
+    const std::size_t start = text.rfind("startxref");
+    if (start != std::string::npos) text.erase(start, text.find("%%EOF", start) - start);
   }
   return text;
 }
@@ -288,38 +309,60 @@ std::string judge_files(const PlotRun& run, const std::string& dir, const FileRe
   return "";
 }
 
-TEST(AllocationFaultTest, EveryPlotFileIsCompleteOrWarnedAndLeavesTheOldFile) {
-  const std::string clean_dir = file_directory();
-  ASSERT_FALSE(clean_dir.empty());
-  const PlotRun clean = run_plots(file_settings(clean_dir), 0);
-  ASSERT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.out;
+// The reference files of a run without failures; no allocations when the
+// run could not be made.
+FileReference file_reference(const std::string& settings) {
   FileReference reference;
+  const std::string clean_dir = file_directory();
+  if (clean_dir.empty()) return reference;
+  const PlotRun clean = run_plots(file_settings(clean_dir) + settings, 0);
+  EXPECT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.out;
   for (int k = 0; k < kFileCount; ++k) {
     reference.file[k] = contents(target_of(clean_dir, k));
-    ASSERT_GT(reference.file[k].size(), 1000u) << kFileFormats[k];
+    EXPECT_GT(reference.file[k].size(), 1000u) << kFileFormats[k];
     reference.warnings[k] = counted_warnings(plot_part(clean.out, k + 1));
   }
   reference.allocations = allocation_count(clean.out);
-  ASSERT_GT(reference.allocations, 1000) << clean.out;
   std::system(("rm -rf '" + clean_dir + "'").c_str());
+  return reference;
+}
 
-  const long stride = stride_of(37, 31);
-  const Sweep result = sweep_cases(reference.allocations, stride, [&](long n) {
+Sweep file_sweep(const std::string& settings, const FileReference& reference, long stride) {
+  return sweep_cases(reference.allocations, stride, [&](long n) {
     Case c;
     const std::string dir = file_directory();
     if (dir.empty()) {
       c.fault = "no directory";
       return c;
     }
-    c.run = run_plots(file_settings(dir), n);
+    c.run = run_plots(file_settings(dir) + settings, n);
     c.fault = judge_files(c.run, dir, reference);
     std::system(("rm -rf '" + dir + "'").c_str());
     return c;
   });
+}
+
+TEST(AllocationFaultTest, EveryPlotFileIsCompleteOrWarnedAndLeavesTheOldFile) {
+  const FileReference reference = file_reference("");
+  ASSERT_GT(reference.allocations, 1000);
+  const long stride = stride_of(37, 31);
+  const Sweep result = file_sweep("", reference, stride);
   for (const std::string& f : result.faults) ADD_FAILURE() << f;
   EXPECT_GT(result.warned, 0);
   std::printf("%ld allocation cases (every %ld. run): %d warned, %d ended the process\n",
               reference.allocations, stride, result.warned, result.fatal);
+}
+
+// Each allocation of the font library's set-up fails in turn: the set-up
+// leaves a module out for want of memory and reports success, and a font
+// library without its drivers must not draw other glyphs into a file that
+// says it is complete.
+TEST(AllocationFaultTest, FontLibrarySetUpFailuresLeaveCompleteOrWarnedFiles) {
+  const std::string settings = " VELMOR_FAULT_WITHIN=FT_Init_FreeType";
+  const FileReference reference = file_reference(settings);
+  if (reference.allocations == 0) GTEST_SKIP() << "C allocations are not counted in this build";
+  const Sweep result = file_sweep(settings, reference, 1);
+  for (const std::string& f : result.faults) ADD_FAILURE() << f;
 }
 
 TEST(AllocationFaultTest, StateRecordFailureEndsTheProcessWithItsMessage) {
