@@ -214,10 +214,11 @@ std::string file_settings(const std::string& dir) {
 
 std::string target_of(const std::string& dir, int k) { return dir + "/plot." + kFileFormats[k]; }
 
-// The text from `at` to the end of its line taken out.
-void drop_rest_of_line(std::string& text, std::size_t at) {
+// The line that holds `at` taken out, with its line end.
+void drop_line(std::string& text, std::size_t at) {
+  const std::size_t begin = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
   const std::size_t end = text.find('\n', at);
-  text.erase(at, end == std::string::npos ? std::string::npos : end - at);
+  text.erase(begin, end == std::string::npos ? std::string::npos : end + 1 - begin);
 }
 
 // Each run of digits that follows `key` made one '#'.
@@ -241,8 +242,8 @@ std::string contents(const std::string& path) {
   out << in.rdbuf();
   std::string text = out.str();
   for (std::size_t at = text.find("CreationDate"); at != std::string::npos;
-       at = text.find("CreationDate", at))
-    drop_rest_of_line(text, at);
+       at = text.find("CreationDate"))
+    drop_line(text, at);
   blank_numbers_after(text, "\"surface");
   if (text.rfind("%PDF", 0) == 0) {
     // The cross-reference table to the end: the offsets where objects begin.
