@@ -38,6 +38,32 @@ struct Polyline {
 // join, the same way from whichever side a line comes.
 std::vector<Polyline> trace_level(const Grid& g, double level);
 
+// The edges each of n levels crosses (levels in any order, repeats
+// allowed), found in one pass over the grid for all of them; edges[k]
+// holds level k's in the order its lines are started from.
+struct LevelCrossings {
+  std::vector<std::vector<std::int64_t>> edges;
+};
+LevelCrossings level_crossings(const Grid& g, const double* levels, int n);
+
+// The edges a line of the current level has passed, kept from level to
+// level so that the room is cleared only once in 65535 levels.
+class EdgeMarks {
+ public:
+  explicit EdgeMarks(const Grid& g);
+  void next_level();
+  bool marked(std::int64_t e) const { return stamp_[static_cast<std::size_t>(e)] == current_; }
+  void mark(std::int64_t e) { stamp_[static_cast<std::size_t>(e)] = current_; }
+
+ private:
+  std::vector<std::uint16_t> stamp_;
+  std::uint16_t current_ = 0;
+};
+
+// trace_level from the level's crossed edges as level_crossings found them.
+std::vector<Polyline> trace_crossings(const Grid& g, double level,
+                                      const std::vector<std::int64_t>& crossed_edges, EdgeMarks& marks);
+
 // The pieces of the region lo <= z < hi inside cell (i, j), in user
 // coordinates: sizes[k] points of piece k, one after another in x and y.
 // Border points between two cells are computed from the shared edge

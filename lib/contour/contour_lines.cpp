@@ -31,10 +31,18 @@ ValueRange level_range(const double* z, int n) {
   return r;
 }
 
-void draw_polyline(VelState* s, const Polyline& p, double level) {
+// The plot coordinates of a line, in room kept from line to line.
+struct PlotPoints {
+  std::vector<double> x, y;
+};
+
+void draw_polyline(VelState* s, const Polyline& p, double level, PlotPoints& room) {
   const int n = static_cast<int>(p.x.size());
   if (n < 2) return;
-  std::vector<double> px(p.x.size()), py(p.y.size());
+  std::vector<double>& px = room.x;
+  std::vector<double>& py = room.y;
+  px.resize(p.x.size());
+  py.resize(p.y.size());
   qqrel2_points(s, p.x.data(), p.y.data(), n, px.data(), py.data());
   if (s->contour.labels != 0) {
     labelled_line(s, px, py, level);
@@ -47,10 +55,14 @@ void draw_polyline(VelState* s, const Polyline& p, double level) {
 void lines(VelState* s, const Grid& g, const double* levels, int n) {
   const int saved = s->draw.current_colour;
   const ValueRange r = plot_range(s, level_range(levels, n));
+  const LevelCrossings crossings = level_crossings(g, levels, n);
+  EdgeMarks marks(g);
+  PlotPoints room;
   sclpax(s, 0);
   for (int k = 0; k < n; ++k) {
     if (s->contour.table_colours != 0) qqsclr(s, scale_colour(s, levels[k], r));
-    for (const Polyline& p : trace_level(g, levels[k])) draw_polyline(s, p, levels[k]);
+    for (const Polyline& p : trace_crossings(g, levels[k], crossings.edges[k], marks))
+      draw_polyline(s, p, levels[k], room);
     qqstrk(s);
   }
   sclpax(s, 1);

@@ -13,40 +13,20 @@ namespace {
 
 class Tracer {
  public:
-  Tracer(const Grid& g, double level)
-      : g_(g), level_(level),
-        horizontal_(static_cast<std::int64_t>(g.nx - 1) * g.ny),
-        visited_(static_cast<std::size_t>(horizontal_ + static_cast<std::int64_t>(g.nx) * (g.ny - 1)), 0) {}
+  Tracer(const Grid& g, double level, EdgeMarks& marks)
+      : g_(g), level_(level), horizontal_(static_cast<std::int64_t>(g.nx - 1) * g.ny), marks_(marks) {}
 
   // Every edge the level crosses starts a line unless a line passed it
-  // already. The grid is read once, row by row: each value is compared
-  // with the level once, and the edges of the row and those between it
-  // and the row below compare these flags.
-  std::vector<Polyline> run() {
+  // already.
+  std::vector<Polyline> run(const std::vector<std::int64_t>& crossed_edges) {
     std::vector<Polyline> lines;
-    const int nx = g_.nx, ny = g_.ny;
-    std::vector<std::uint8_t> below(static_cast<std::size_t>(nx)), here(static_cast<std::size_t>(nx));
-    for (int j = 0; j < ny; ++j) {
-      const double* row = g_.z + static_cast<std::int64_t>(j) * nx;
-      for (int i = 0; i < nx; ++i) here[i] = row[i] >= level_ ? 1 : 0;
-      const std::int64_t across = static_cast<std::int64_t>(j) * (nx - 1);
-      for (int i = 0; i + 1 < nx; ++i) {
-        if (here[i] != here[i + 1]) start_at(across + i, lines);
-      }
-      if (j > 0) {
-        const std::int64_t up = horizontal_ + static_cast<std::int64_t>(j - 1) * nx;
-        for (int i = 0; i < nx; ++i) {
-          if (below[i] != here[i]) start_at(up + i, lines);
-        }
-      }
-      below.swap(here);
-    }
+    for (std::int64_t e : crossed_edges) start_at(e, lines);
     return lines;
   }
 
  private:
   void start_at(std::int64_t e, std::vector<Polyline>& lines) {
-    if (visited_[static_cast<std::size_t>(e)] != 0 || !crossed(e)) return;
+    if (marks_.marked(e) || !crossed(e)) return;
     lines.push_back(line_through(e));
   }
 
@@ -136,8 +116,8 @@ class Tracer {
       const std::int64_t e = side_edge(c, out);
       add_point(p, e);
       if (e == start) return true;
-      if (visited_[static_cast<std::size_t>(e)] != 0) return false;
-      visited_[static_cast<std::size_t>(e)] = 1;
+      if (marks_.marked(e)) return false;
+      marks_.mark(e);
       c = neighbour(c, out);
       in = (out + 2) % 4;
     }
@@ -145,7 +125,7 @@ class Tracer {
   }
 
   Polyline line_through(std::int64_t e) {
-    visited_[static_cast<std::size_t>(e)] = 1;
+    marks_.mark(e);
     int i0, j0, i1, j1;
     ends(e, &i0, &j0, &i1, &j1);
     const bool h = e < horizontal_;
@@ -168,12 +148,31 @@ class Tracer {
   const Grid& g_;
   double level_;
   std::int64_t horizontal_;
-  std::vector<std::uint8_t> visited_;
+  EdgeMarks& marks_;
 };
 
 }  // namespace
 
-std::vector<Polyline> trace_level(const Grid& g, double level) {
+EdgeMarks::EdgeMarks(const Grid& g)
+    : stamp_(g.nx < 2 || g.ny < 2 ? 0
+                                  : static_cast<std::size_t>(static_cast<std::int64_t>(g.nx - 1) * g.ny +
+                                                             static_cast<std::int64_t>(g.nx) * (g.ny - 1)),
+             0) {}
+
+void EdgeMarks::next_level() {
+  if (++current_ != 0) return;
+  std::fill(stamp_.begin(), stamp_.end(), 0);
+  current_ = 1;
+}
+
+std::vector<Polyline> trace_crossings(const Grid& g, double level,
+                                      const std::vector<std::int64_t>& crossed_edges, EdgeMarks& marks) {
   if (g.nx < 2 || g.ny < 2) return {};
-  return Tracer(g, level).run();
+  marks.next_level();
+  return Tracer(g, level, marks).run(crossed_edges);
+}
+
+std::vector<Polyline> trace_level(const Grid& g, double level) {
+  EdgeMarks marks(g);
+  return trace_crossings(g, level, level_crossings(g, &level, 1).edges[0], marks);
 }

@@ -125,6 +125,33 @@ TEST(ContourTrace, HolesDegenerateGridsAndUnevenCoordinates) {
   EXPECT_DOUBLE_EQ(lines[0].x[1], 5.5);
 }
 
+// Crossed edges found for many levels at once (in any order, one repeated,
+// some on grid values, holes in the grid) give each level the very lines it
+// gets alone, in the same order.
+TEST(ContourTrace, AllLevelsAtOnceTraceAsEachLevelAlone) {
+  TestGrid g = from_function(9, 7, [](double x, double y) {
+    return std::sin(x * 0.8) * std::cos(y * 1.1) + 0.1 * x;
+  });
+  g.z[3 + 2 * 9] = kNan;
+  g.z[7 + 5 * 9] = std::numeric_limits<double>::infinity();
+  g.z[4 + 4 * 9] = 0.25;  // a value a level equals
+  const std::vector<double> levels = {0.5, -0.4, 0.25, 0.0, 0.5, 1.2, -2.0, 0.1};
+  const LevelCrossings crossings = level_crossings(g.grid(), levels.data(), static_cast<int>(levels.size()));
+  ASSERT_EQ(crossings.edges.size(), levels.size());
+  EdgeMarks marks(g.grid());
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    SCOPED_TRACE(levels[k]);
+    const std::vector<Polyline> together = trace_crossings(g.grid(), levels[k], crossings.edges[k], marks);
+    const std::vector<Polyline> alone = trace_level(g.grid(), levels[k]);
+    ASSERT_EQ(together.size(), alone.size());
+    for (std::size_t n = 0; n < alone.size(); ++n) {
+      EXPECT_EQ(together[n].x, alone[n].x);
+      EXPECT_EQ(together[n].y, alone[n].y);
+    }
+  }
+  EXPECT_TRUE(crossings.edges[6].empty());  // below every value
+}
+
 // The regions between levels (with the ones below the first and above the
 // last) tile every cell: their areas add up to the cell's, and a border
 // point between two cells is the same number in both.
