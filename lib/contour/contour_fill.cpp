@@ -37,8 +37,11 @@ struct Bands {
   // The region of each grid point: -1 below the first level, count at or
   // above the last, kNotANumber for a value that is not finite.
   std::vector<std::int16_t> of_point;
-  int band(double v) const {
+  // `guess` (a neighbour's region) is tried first, as values next to each
+  // other mostly share one.
+  int band(double v, int guess) const {
     if (!std::isfinite(v)) return kNotANumber;
+    if (guess >= 0 && guess < count && levels[guess] <= v && v < levels[guess + 1]) return guess;
     if (v < levels[0]) return -1;
     if (v >= levels[count]) return count;
     return static_cast<int>(std::upper_bound(levels, levels + count + 1, v) - levels) - 1;
@@ -122,34 +125,41 @@ class Collector {
   CellPolygons pieces_;
 };
 
-// Fills the polygons of one region with the current pattern and colour.
-void fill_region(VelState* s, const RegionPolygons& r) {
-  std::vector<double> px, py;
-  std::size_t first = 0;
-  for (int n : r.sizes) {
-    px.resize(static_cast<std::size_t>(n));
-    py.resize(static_cast<std::size_t>(n));
-    qqrel2_points(s, r.x.data() + first, r.y.data() + first, n, px.data(), py.data());
-    for (int i = 0; i < n; ++i) {
-      px[i] += s->draw.plot_shift_x;
-      py[i] += s->draw.plot_shift_y;
-    }
-    qqarea(s, px.data(), py.data(), n);
-    first += static_cast<std::size_t>(n);
+// Fills the polygons of one region with the current pattern and colour,
+// all in one call.
+void fill_region(VelState* s, const RegionPolygons& r, std::vector<double>& px, std::vector<double>& py) {
+  const std::size_t n = r.x.size();
+  if (n == 0) return;
+  px.resize(n);
+  py.resize(n);
+  constexpr std::size_t kChunk = std::size_t{1} << 24;
+  for (std::size_t first = 0; first < n; first += kChunk) {
+    const int m = static_cast<int>(std::min(kChunk, n - first));
+    qqrel2_points(s, r.x.data() + first, r.y.data() + first, m, px.data() + first, py.data() + first);
   }
+  for (std::size_t i = 0; i < n; ++i) {
+    px[i] += s->draw.plot_shift_x;
+    py[i] += s->draw.plot_shift_y;
+  }
+  qqarea_polygons(s, px.data(), py.data(), r.sizes.data(), static_cast<int>(r.sizes.size()));
 }
 
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   Bands b{levels, n - 1, {}};
   const std::int64_t points = static_cast<std::int64_t>(g.nx) * g.ny;
   b.of_point.resize(static_cast<std::size_t>(points));
-  for (std::int64_t p = 0; p < points; ++p)
-    b.of_point[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(b.band(g.z[p]));
+  int guess = -1;
+  for (std::int64_t p = 0; p < points; ++p) {
+    const int band = b.band(g.z[p], guess);
+    b.of_point[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(band);
+    if (band != kNotANumber) guess = band;
+  }
   const ValueRange r = plot_range(s, ValueRange{levels[0], levels[n - 1]});
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
   Collector collector(g, b);
   const std::vector<RegionPolygons>& regions = collector.run();
+  std::vector<double> px, py;
   sclpax(s, 0);
   for (int k = 0; k < b.count; ++k) {
     if (s->contour.patterns != 0) {
@@ -158,7 +168,7 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
       shade_pattern(s, kSolidPattern, &s->fill.pattern);
       qqsclr(s, scale_colour(s, (levels[k] + levels[k + 1]) / 2.0, r));
     }
-    fill_region(s, regions[static_cast<std::size_t>(k)]);
+    fill_region(s, regions[static_cast<std::size_t>(k)], px, py);
   }
   qqstrk(s);
   sclpax(s, 1);

@@ -52,3 +52,7 @@ void wide_pen(VelState* s, double x, double y, int pen);
 void xjfill(VelState* s, const double* x, const double* y, int n);
 // xjfill of a polygon the caller gives up: it is clipped in place.
 void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y);
+// xjfill of count polygons in one colour: sizes[k] points of polygon k,
+// one after another in x and y; on the window and raster files their
+// pixels go to the window in one call.
+void xjfill_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count);

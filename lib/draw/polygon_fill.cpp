@@ -37,17 +37,24 @@ bool between(const Pixel& a, const Pixel& b, const Pixel& c) {
   return false;
 }
 
-void fill_pixels(VelState* s, const double* x, const double* y, std::size_t n) {
+// Appends the polygon's vertices in device pixels to pts; returns how many.
+int add_pixels(const VelState* s, const double* x, const double* y, std::size_t n, std::vector<Pixel>& pts) {
   const double f = s->core.device_scale;
-  std::vector<Pixel> pts;
-  pts.reserve(std::min<std::size_t>(n, std::size_t{1} << 16));
+  const std::size_t first = pts.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Pixel v{jqqrnd(x[i] * f), jqqrnd(y[i] * f)};
-    if (!pts.empty() && pts.back()[0] == v[0] && pts.back()[1] == v[1]) continue;
-    if (pts.size() > 1 && between(pts[pts.size() - 2], pts.back(), v)) pts.pop_back();
+    const std::size_t m = pts.size() - first;
+    if (m > 0 && pts.back()[0] == v[0] && pts.back()[1] == v[1]) continue;
+    if (m > 1 && between(pts[pts.size() - 2], pts.back(), v)) pts.pop_back();
     pts.push_back(v);
   }
-  const int count = static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX));
+  return static_cast<int>(std::min<std::size_t>(pts.size() - first, INT32_MAX));
+}
+
+void fill_pixels(VelState* s, const double* x, const double* y, std::size_t n) {
+  std::vector<Pixel> pts;
+  pts.reserve(std::min<std::size_t>(n, std::size_t{1} << 16));
+  const int count = add_pixels(s, x, y, n, pts);
   qqwfillpoly(s, reinterpret_cast<const std::int32_t(*)[2]>(pts.data()), count);
 }
 
@@ -112,6 +119,57 @@ void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y)
   try {
     clip_polygon(s, x, y);
     if (x.size() >= 3) fill_clipped(s, x.data(), y.data(), x.size());
+  } catch (const std::bad_alloc&) {
+    warnin(s, 53);
+  }
+}
+
+namespace {
+
+// The pixels of every polygon, each clipped on its own, handed to the
+// window in one call.
+void fill_pixel_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count) {
+  std::vector<Pixel> pts;
+  std::vector<int> counts;
+  Points clipped;
+  std::size_t first = 0;
+  for (int k = 0; k < count; ++k) {
+    const double* px = x + first;
+    const double* py = y + first;
+    const int n = sizes[k];
+    first += static_cast<std::size_t>(n);
+    if (!fillable(s, px, py, static_cast<std::size_t>(n))) continue;
+    if (inside_clip(s, px, py, n)) {
+      counts.push_back(add_pixels(s, px, py, static_cast<std::size_t>(n), pts));
+      continue;
+    }
+    clipped.x.assign(px, px + n);
+    clipped.y.assign(py, py + n);
+    clip_polygon(s, clipped.x, clipped.y);
+    if (clipped.x.size() < 3) continue;
+    counts.push_back(add_pixels(s, clipped.x.data(), clipped.y.data(), clipped.x.size(), pts));
+  }
+  if (counts.empty()) return;
+  qqstrk(s);  // lines drawn before stay below the fill
+  qqwfillpolys(s, reinterpret_cast<const std::int32_t(*)[2]>(pts.data()), counts.data(),
+               static_cast<int>(counts.size()));
+}
+
+}  // namespace
+
+void xjfill_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count) {
+  if (count < 1 || x == nullptr || y == nullptr || sizes == nullptr) return;
+  if (vector_file_device(s->core.device)) {
+    std::size_t first = 0;
+    for (int k = 0; k < count; ++k) {
+      xjfill(s, x + first, y + first, sizes[k]);
+      first += static_cast<std::size_t>(sizes[k]);
+    }
+    return;
+  }
+  if (!surface_device(s->core)) return;
+  try {
+    fill_pixel_polygons(s, x, y, sizes, count);
   } catch (const std::bad_alloc&) {
     warnin(s, 53);
   }

@@ -83,3 +83,15 @@ void qqarea_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y)
   }
   qqarea(s, x.data(), y.data(), static_cast<int>(std::min<std::size_t>(x.size(), INT32_MAX)));
 }
+
+void qqarea_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count) {
+  if (s->fill.pattern.solid != 0) {
+    xjfill_polygons(s, x, y, sizes, count);
+    return;
+  }
+  std::size_t first = 0;
+  for (int k = 0; k < count; ++k) {
+    qqarea(s, x + first, y + first, sizes[k]);
+    first += static_cast<std::size_t>(sizes[k]);
+  }
+}

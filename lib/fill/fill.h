@@ -19,6 +19,9 @@ bool shade_pattern(const VelState* s, int n, ShadePattern* out);
 void qqarea(VelState* s, const double* x, const double* y, int n);
 // qqarea of a polygon the caller gives up (it may be changed).
 void qqarea_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y);
+// qqarea of count polygons: sizes[k] points of polygon k, one after
+// another in x and y.
+void qqarea_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count);
 
 // Stores the defaults of the filled areas; called from resall.
 void fill_defaults(VelState* s);

@@ -1,5 +1,6 @@
 // Filled areas on the current surface: rectangles, the whole client area,
 // and polygons collected vertex by vertex.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -95,13 +96,19 @@ void qqwpol(VelState* s, int x, int y, int code) {
 }
 
 void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n) {
+  qqwfillpolys(s, points, &n, 1);
+}
+
+void qqwfillpolys(VelState* s, const std::int32_t (*points)[2], const int* sizes, int count) {
   WindowData* d = qqwsurface(s);
-  if (d == nullptr || n < 3) return;
+  if (d == nullptr || count < 1) return;
+  int largest = 0;
+  for (int k = 0; k < count; ++k) largest = std::max(largest, sizes[k]);
+  if (largest < 3) return;
   qqwdrw(s, 0, 0, kPenFlush);  // lines drawn before stay below the fill
   // Without room for the vertices the fill is lost, as in a failed draw.
-  auto* pts = static_cast<win::POINT*>(std::malloc(static_cast<std::size_t>(n) * sizeof(win::POINT)));
+  auto* pts = static_cast<win::POINT*>(std::malloc(static_cast<std::size_t>(largest) * sizeof(win::POINT)));
   if (pts == nullptr) return;
-  for (int i = 0; i < n; ++i) pts[i] = win::POINT{points[i][0], points[i][1]};
   win::HBRUSH brush = win::CreateSolidBrush(d->colour);
   if (brush == nullptr) {
     std::free(pts);
@@ -111,7 +118,20 @@ void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n) {
   win::HGDIOBJ old_brush = win::SelectObject(d->dc, brush);
   win::HGDIOBJ old_pen = win::SelectObject(d->dc, win::GetStockObject(win::NULL_PEN));
   win::SetPolyFillMode(d->dc, win::ALTERNATE);
-  if (win::Polygon(d->dc, pts, n) == win::FALSE) qqwlost(s);
+  std::int64_t first = 0;
+  bool lost = false;
+  for (int k = 0; k < count; ++k) {
+    const int n = sizes[k];
+    if (n >= 3) {
+      for (int i = 0; i < n; ++i) pts[i] = win::POINT{points[first + i][0], points[first + i][1]};
+      if (win::Polygon(d->dc, pts, n) == win::FALSE) {
+        lost = true;
+        break;
+      }
+    }
+    first += n;
+  }
+  if (lost) qqwlost(s);
   win::SelectObject(d->dc, old_pen);
   win::SelectObject(d->dc, old_brush);
   win::DeleteObject(brush);

@@ -44,6 +44,9 @@ void qqwpol(VelState* s, int x, int y, int code);
 // Fills the polygon of n points in the current colour by the even-odd rule,
 // without an outline (so that areas side by side share no pixels).
 void qqwfillpoly(VelState* s, const std::int32_t (*points)[2], int n);
+// qqwfillpoly of many polygons in one colour, each filled on its own:
+// sizes[k] points of polygon k, one after another in points.
+void qqwfillpolys(VelState* s, const std::int32_t (*points)[2], const int* sizes, int count);
 // Sets the w x h pixels whose top left corner is (x, y) to the colour-table
 // indices in `indices`, row by row, each shown as qqwclr shows an index;
 // -1 leaves a pixel as it is.
