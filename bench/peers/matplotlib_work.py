@@ -8,7 +8,11 @@ ten decades a side (the draw only; the figure is made first); "mesh" a
 surface of 200 x 200 values with plot_surface (white faces, black edges,
 painted back to front: the way Agg hides lines) on 3-D axes made first,
 timing the call and the draw; the files are written by savefig; each plot makes its figure and
-closes it again, as a script making many plots does.
+closes it again, as a script making many plots does. "contour" and
+"contourf" make the contours of a 1000 x 1000 grid at 20 levels on the
+figure's axes and draw the canvas, "image" shows a 2000 x 2000 grid as an
+image (imshow, nearest cells) and draws the canvas; each repetition times
+the call and the draw, and takes the plot off again.
 """
 import math
 import sys
@@ -110,6 +114,42 @@ def mesh_in_memory(repeats):
     return total
 
 
+LEVELS = 20
+
+
+def grid(n):
+    """The grid of the grid benchmarks: x 0..10, y -1.1..1.1, z[j, i]."""
+    import numpy
+    x = numpy.linspace(0.0, 10.0, n)
+    y = numpy.linspace(-1.1, 1.1, n)
+    z = numpy.sin(x[None, :] * 1.7) * numpy.cos(y[:, None] * 4.0) + 0.05 * x[None, :]
+    levels = [-1.0 + 1.5 * (k + 0.5) / LEVELS for k in range(LEVELS)]
+    return x, y, z, levels
+
+
+def grid_in_memory(work, repeats):
+    x, y, z, levels = grid(2000 if work == "image" else 1000)
+    fig, ax = axes_figure()
+    fig.canvas.draw()
+    total = 0.0
+    for _ in range(repeats):
+        start = time.perf_counter()
+        if work == "contour":
+            plot = ax.contour(x, y, z, levels=levels, colors="black", linewidths=1.0)
+        elif work == "contourf":
+            plot = ax.contourf(x, y, z, levels=levels)
+        else:
+            plot = ax.imshow(z, extent=(0.0, 10.0, -1.1, 1.1), origin="lower", aspect="auto",
+                             interpolation="nearest", vmin=-1.0, vmax=1.5)
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+        # A contour set of this matplotlib is taken off by its collections.
+        for artist in getattr(plot, "collections", [plot]):
+            artist.remove()
+    plt.close(fig)
+    return total
+
+
 def main(argv):
     if len(argv) != 4:
         print("usage: matplotlib_work.py WORK REPEATS DIR", file=sys.stderr)
@@ -133,6 +173,8 @@ def main(argv):
         seconds = loglog_in_memory(repeats)
     elif work == "mesh":
         seconds = mesh_in_memory(repeats)
+    elif work in ("contour", "contourf", "image"):
+        seconds = grid_in_memory(work, repeats)
     else:
         return 2
     print(f"RESULT {1000.0 * seconds / repeats:.4f}", flush=True)

@@ -11,6 +11,7 @@
 
 #include "bench/curve_plot.h"
 #include "bench/grid_data.h"
+#include "bench/peers/plplot_grid.h"
 
 namespace {
 
@@ -29,25 +30,6 @@ struct PeerPlot {
     plcol0(1);
   }
   ~PeerPlot() { plend(); }
-};
-
-// The grid as PLplot takes it: rows of z along x, and its coordinates.
-struct PeerGrid {
-  std::vector<double> storage;
-  std::vector<const double*> rows;
-  PLcGrid coordinates{};
-  explicit PeerGrid(GridData& g) : storage(g.z.size()), rows(static_cast<std::size_t>(g.nx)) {
-    for (int i = 0; i < g.nx; ++i) {
-      for (int j = 0; j < g.ny; ++j)
-        storage[static_cast<std::size_t>(i) * g.ny + j] = g.z[i + static_cast<std::size_t>(j) * g.nx];
-      rows[static_cast<std::size_t>(i)] = &storage[static_cast<std::size_t>(i) * g.ny];
-    }
-    coordinates.xg = g.x.data();
-    coordinates.yg = g.y.data();
-    coordinates.nx = g.nx;
-    coordinates.ny = g.ny;
-  }
-  PLFLT_MATRIX matrix() const { return const_cast<PLFLT_MATRIX>(rows.data()); }
 };
 
 // `three_d` opens a 3-D axis system over the grid's ranges on both sides.

@@ -7,13 +7,16 @@
 // file written by plend, "curve-xwin" with the xwin driver in a window
 // on the X server of DISPLAY, until the server has shown the curve, and
 // "loglog" and "mesh" (plmesh of the 200 x 200 values with its hidden lines
-// removed, in a 3-D window set up once) with the memory driver.
+// removed, in a 3-D window set up once) with the memory driver; "contour",
+// "contourf" and "image" with the memory driver over the same axis window:
+// plcont with the grid's coordinates, plshades and plimage.
 #include <plplot/plplot.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/peers/peer_work.h"
+#include "bench/peers/plplot_grid.h"
 #include "bench/peers/window_probe.h"
 
 // The xwin driver's record of its window; its header defines a variable it
@@ -90,15 +93,20 @@ void curve_pdf(const std::string& file) {
   plend();
 }
 
+// The memory driver drawing into an 800 x 600 RGB buffer.
+void open_memory(std::vector<unsigned char>& rgb) {
+  plsdev("mem");
+  plsmem(800, 600, rgb.data());
+  plinit();
+  pladv(0);
+}
+
 // The line call of the memory driver, as the curve benchmark of our library
 // times its curve call.
 double curve_in_memory(int repeats) {
   const peer_work::Curve& c = peer_work::lissajous();
   std::vector<unsigned char> rgb(800 * 600 * 3, 255);
-  plsdev("mem");
-  plsmem(800, 600, rgb.data());
-  plinit();
-  pladv(0);
+  open_memory(rgb);
   plvpor(0.101, 0.768, 0.142, 0.809);
   plwind(0.0, 10.0, -1.1, 1.1);
   double total = 0.0;
@@ -112,10 +120,7 @@ double curve_in_memory(int repeats) {
 // box call, which draws the axes, ticks and labels.
 double loglog_in_memory(int repeats) {
   std::vector<unsigned char> rgb(800 * 600 * 3, 255);
-  plsdev("mem");
-  plsmem(800, 600, rgb.data());
-  plinit();
-  pladv(0);
+  open_memory(rgb);
   double total = 0.0;
   for (int i = 0; i < repeats; ++i) {
     total += peer_work::seconds_of([&] {
@@ -138,10 +143,7 @@ double mesh_in_memory(int repeats) {
     rows[i] = &by_x[i * peer_work::kMeshSide];
   }
   std::vector<unsigned char> rgb(800 * 600 * 3, 255);
-  plsdev("mem");
-  plsmem(800, 600, rgb.data());
-  plinit();
-  pladv(0);
+  open_memory(rgb);
   plvpor(0.101, 0.842, 0.142, 0.857);
   plwind(-1.0, 1.0, -0.9, 1.1);
   plw3d(1.0, 1.0, 1.0, 0.0, 10.0, -1.1, 1.1, -1.5, 1.5, 30.0, 30.0);
@@ -150,6 +152,35 @@ double mesh_in_memory(int repeats) {
     total += peer_work::seconds_of([&] {
       plmesh(m.x.data(), m.y.data(), const_cast<PLFLT_MATRIX>(rows.data()), peer_work::kMeshSide,
              peer_work::kMeshSide, DRAW_LINEXY);
+    });
+  }
+  plend();
+  return total;
+}
+
+// One of the grid works with the memory driver, timed by the call.
+double grid_in_memory(const std::string& work, int repeats) {
+  using grid_bench::GridData;
+  using grid_bench::kLevels;
+  GridData g(work == "image" ? 2000 : 1000, work == "image" ? 2000 : 1000);
+  const grid_bench::PeerGrid p(g);
+  std::vector<unsigned char> rgb(800 * 600 * 3, 255);
+  open_memory(rgb);
+  plvpor(0.101, 0.768, 0.142, 0.809);
+  plwind(0.0, 10.0, -1.1, 1.1);
+  plcol0(1);
+  PLcGrid coordinates = p.coordinates;
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      if (work == "contour") {
+        plcont(p.matrix(), g.nx, g.ny, 1, g.nx, 1, g.ny, g.levels, kLevels, pltr1, &coordinates);
+      } else if (work == "contourf") {
+        plshades(p.matrix(), g.nx, g.ny, nullptr, 0.0, 10.0, -1.1, 1.1, g.levels, kLevels, 1.0, 0,
+                 0.0, plfill, 1, nullptr, nullptr);
+      } else {
+        plimage(p.matrix(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1, -1.0, 1.5, 0.0, 10.0, -1.1, 1.1);
+      }
     });
   }
   plend();
@@ -229,6 +260,8 @@ int main(int argc, char** argv) {
     seconds = loglog_in_memory(a.repeats);
   } else if (a.work == "mesh") {
     seconds = mesh_in_memory(a.repeats);
+  } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
+    seconds = grid_in_memory(a.work, a.repeats);
   } else {
     return 2;
   }

@@ -14,6 +14,10 @@
 //                800 x 600 window off-screen (graf and endgrf only)
 //   mesh         a hidden-line mesh of 200 x 200 values in a 3-D axis
 //                system of the 800 x 600 window off-screen (surmsh only)
+//   contour      contour lines of a 1000 x 1000 grid at 20 levels into the
+//                800 x 600 window off-screen (the conlin call only)
+//   contourf     filled contours of the same grid (the confil call only)
+//   image        a 2000 x 2000 colour image into the same window (colimg)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/grid_data.h"
 #include "bench/peers/peer_work.h"
 #include "bench/peers/window_probe.h"
 #include "tests/support/test_plot_sequence.h"
@@ -56,22 +61,6 @@ void curve_axes() {
   ax2grf();
   axspos(300, 1800);
   graf(0.0, 10.0, 0.0, 1.0, -1.1, 1.1, -1.0, 0.5);
-}
-
-double curve_in_window(int repeats) {
-  const peer_work::Curve& c = peer_work::lissajous();
-  setenv("VELMOR_DISPLAY", "headless", 1);
-  metafl("xwin");
-  window(0, 0, 800, 600);
-  scrmod("reverse");
-  x11mod("store");
-  velini();
-  curve_axes();
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i)
-    total += peer_work::seconds_of([&] { curve(c.x.data(), c.y.data(), peer_work::kCurvePoints); });
-  velfin();
-  return total;
 }
 
 // The marker box of the window probe at the page's top left corner (plot
@@ -110,13 +99,18 @@ double curve_in_real_window(int repeats) {
   return total;
 }
 
-double loglog_in_window(int repeats) {
+// The 800 x 600 window off-screen, kept in store mode.
+void open_offscreen_window() {
   setenv("VELMOR_DISPLAY", "headless", 1);
   metafl("xwin");
   window(0, 0, 800, 600);
   scrmod("reverse");
   x11mod("store");
   velini();
+}
+
+double loglog_in_window(int repeats) {
+  open_offscreen_window();
   axspos(300, 1800);
   scltyp("log", "xy");
   double total = 0.0;
@@ -132,12 +126,7 @@ double loglog_in_window(int repeats) {
 
 double mesh_in_window(int repeats) {
   const peer_work::MeshData m;
-  setenv("VELMOR_DISPLAY", "headless", 1);
-  metafl("xwin");
-  window(0, 0, 800, 600);
-  scrmod("reverse");
-  x11mod("store");
-  velini();
+  open_offscreen_window();
   axspos(300, 1800);
   axslen(2200, 1600);
   graf3d(0.0, 10.0, 0.0, 2.0, -1.1, 1.1, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5);
@@ -148,6 +137,39 @@ double mesh_in_window(int repeats) {
   }
   velfin();
   return total;
+}
+
+// A work timed in the window off-screen, inside the curve's axis system.
+template <class Plot>
+double timed_in_window(int repeats, Plot plot) {
+  open_offscreen_window();
+  curve_axes();
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) total += peer_work::seconds_of(plot);
+  velfin();
+  return total;
+}
+
+double curve_in_window(int repeats) {
+  const peer_work::Curve& c = peer_work::lissajous();
+  return timed_in_window(repeats, [&] { curve(c.x.data(), c.y.data(), peer_work::kCurvePoints); });
+}
+
+double grid_work(const std::string& work, int repeats) {
+  using grid_bench::GridData;
+  using grid_bench::kLevels;
+  if (work == "image") {
+    const GridData g(2000, 2000);
+    return timed_in_window(repeats, [&] { colimg(g.z.data(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1); });
+  }
+  const GridData g(1000, 1000);
+  if (work == "contour")
+    return timed_in_window(repeats, [&] {
+      conlin(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data(), g.levels, kLevels);
+    });
+  return timed_in_window(repeats, [&] {
+    confil(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data(), g.levels, kLevels);
+  });
 }
 
 void curve_into_pdf(const std::string& file) {
@@ -185,6 +207,8 @@ int main(int argc, char** argv) {
     seconds = loglog_in_window(a.repeats);
   } else if (a.work == "mesh") {
     seconds = mesh_in_window(a.repeats);
+  } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
+    seconds = grid_work(a.work, a.repeats);
   } else {
     return 2;
   }
