@@ -387,6 +387,9 @@ module velmor
     subroutine clrbar(zor, zstp)
       double precision, intent(in) :: zor, zstp
     end subroutine clrbar
+    subroutine clrpos(nx, ny, nw, nh)
+      integer, intent(in) :: nx, ny, nw, nh
+    end subroutine clrpos
 
     ! ---- three-dimensional axis systems ----
     subroutine box3d(xlen, ylen, zlen)

@@ -214,7 +214,9 @@ VELMOR_API void hstmod(const char* copt);
  * each in the colour of its value. The colours span the range of zscale,
  * or else the plot's own (the levels; the values of the image); clrbar
  * draws that range as a colour bar right of the axis system, with an axis
- * labelled from zor in steps of zstp. */
+ * labelled from zor in steps of zstp. clrpos places the following bars
+ * instead: the lower left corner at (nx, ny), nw wide and nh high (plot
+ * units); velini puts them beside the axis system again. */
 VELMOR_API void conlin(const double* xray, int nx, const double* yray, int ny, const double* zmat,
                        const double* zlev, int nlev);
 VELMOR_API void confil(const double* xray, int nx, const double* yray, int ny, const double* zmat,
@@ -226,6 +228,7 @@ VELMOR_API void colimg(const double* zmat, int nx, int ny, double xa, double xe,
                        double ye);
 VELMOR_API void zscale(double zmin, double zmax);
 VELMOR_API void clrbar(double zor, double zstp);
+VELMOR_API void clrpos(int nx, int ny, int nw, int nh);
 
 /* ---- three-dimensional axis systems ----
  * box3d sets the relative lengths of the box's X, Y and Z sides (default
@@ -411,6 +414,7 @@ VELMOR_API void colimg_(const double* zmat, const int* nx, const int* ny, const 
                         const double* xe, const double* ya, const double* ye);
 VELMOR_API void zscale_(const double* zmin, const double* zmax);
 VELMOR_API void clrbar_(const double* zor, const double* zstp);
+VELMOR_API void clrpos_(const int* nx, const int* ny, const int* nw, const int* nh);
 
 /* by reference: three-dimensional axis systems */
 VELMOR_API void box3d_(const double* xlen, const double* ylen, const double* zlen);

@@ -30,6 +30,10 @@ void zscale_(const double* zmin, const double* zmax) { zscale(ref_double(zmin), 
 
 void clrbar_(const double* zor, const double* zstp) { clrbar(ref_double(zor), ref_double(zstp)); }
 
+void clrpos_(const int* nx, const int* ny, const int* nw, const int* nh) {
+  clrpos(ref_int(nx), ref_int(ny), ref_int(nw), ref_int(nh));
+}
+
 void surmsh_(const double* xray, const int* nx, const double* yray, const int* ny,
              const double* zmat) {
   surmsh(xray, ref_int(nx), yray, ref_int(ny), zmat);

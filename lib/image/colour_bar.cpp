@@ -1,6 +1,9 @@
 // The colour bar: the colour table over a range of values as a column of
-// cells beside the axis system, framed, with a labelled axis of its own.
+// cells beside the axis system or where clrpos puts it, framed, with a
+// labelled axis of its own.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -63,7 +66,35 @@ void clrbar(double zor, double zstp) {
   if (m.scale_set == 0 && m.used_set != 0) r = ValueRange{m.used_min, m.used_max};
   if (!std::isfinite(zor) || !std::isfinite(zstp) || scaling_error(s, r.lo, r.hi, zor, zstp))
     return;
+  const BarPlace p = colour_bar_place(s);
+  colour_bar(s, p.x, p.y, p.w, p.h, r, zor, zstp);
+}
+
+BarPlace colour_bar_place(const VelState* s) {
+  const ImageState& m = s->image;
+  if (m.bar_set != 0) return BarPlace{m.bar_x, m.bar_y, m.bar_w, m.bar_h};
   const AxesState& a = s->axes;
-  const int x = a.axis_pos_x + a.axis_len[kAxisX] + kBarGap;
-  colour_bar(s, x, a.axis_pos_y, kBarWidth, a.axis_len[kAxisY], r, zor, zstp);
+  const std::int64_t x = std::int64_t{a.axis_pos_x} + a.axis_len[kAxisX] + kBarGap;
+  return BarPlace{static_cast<int>(std::min<std::int64_t>(x, INT32_MAX)), a.axis_pos_y, kBarWidth,
+                  a.axis_len[kAxisY]};
+}
+
+// The bar's corner on the page; its width 1 and its height 2 (warning 11)
+// up to the page's size (warning 2); nothing changes unless all are good.
+void clrpos(int nx, int ny, int nw, int nh) {
+  VelState* s = jqqlev(1, 3, "clrpos");
+  if (s == nullptr) return;
+  const int page_w = s->core.nxpage, page_h = s->core.nypage;
+  if (jqqval(s, nx, 0, page_w) != 0 || jqqval(s, ny, 0, page_h) != 0) return;
+  if (nh < 2) {
+    warni1(s, 11, nh);
+    return;
+  }
+  if (jqqval(s, nw, 1, page_w) != 0 || jqqval(s, nh, 2, page_h) != 0) return;
+  ImageState& m = s->image;
+  m.bar_x = nx;
+  m.bar_y = ny;
+  m.bar_w = nw;
+  m.bar_h = nh;
+  m.bar_set = 1;
 }

@@ -46,6 +46,8 @@ void image_defaults(VelState* s) {
   m.scale_min = 0.0;
   m.scale_max = 1.0;
   m.used_set = 0;
+  m.bar_set = 0;
+  m.bar_x = m.bar_y = m.bar_w = m.bar_h = 0;
 }
 
 void zscale(double zmin, double zmax) {

@@ -48,5 +48,13 @@ void draw_cells(VelState* s, const double* z, const CellEdges& edges, const Valu
 void colour_bar(VelState* s, int x, int y, int w, int h, const ValueRange& r, double zor,
                 double zstp);
 
+// Where the colour bar of clrbar goes (plot units: the lower left corner,
+// width and height): clrpos's place, else 120 right of the axis system,
+// 60 wide and as high as the axis system.
+struct BarPlace {
+  int x, y, w, h;
+};
+BarPlace colour_bar_place(const VelState* s);
+
 // Stores the defaults of the images and the colour bar; called from resall.
 void image_defaults(VelState* s);

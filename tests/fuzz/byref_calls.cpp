@@ -555,6 +555,11 @@ const FuzzCall kByReferenceCalls[] = {
        auto a = ref_real(in), b = ref_real(in);
        clrbar_(a.get(), b.get());
      }},
+    {"clrpos_",
+     [](FuzzInput& in) {
+       auto x = ref_int(in), y = ref_int(in), w = ref_int(in), h = ref_int(in);
+       clrpos_(x.get(), y.get(), w.get(), h.get());
+     }},
     {"box3d_",
      [](FuzzInput& in) {
        auto a = ref_real(in), b = ref_real(in), c = ref_real(in);

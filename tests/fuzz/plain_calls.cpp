@@ -407,6 +407,11 @@ const FuzzCall kPlainCalls[] = {
        const double a = in.real(), b = in.real();
        clrbar(a, b);
      }},
+    {"clrpos",
+     [](FuzzInput& in) {
+       const int x = in.integer(), y = in.integer(), w = in.integer(), h = in.integer();
+       clrpos(x, y, w, h);
+     }},
     {"box3d",
      [](FuzzInput& in) {
        const double a = in.real(), b = in.real(), c = in.real();

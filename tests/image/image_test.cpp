@@ -10,6 +10,7 @@
 
 #include "axes/axis_plot_fixture.h"
 #include "lib/image/image.h"
+#include "lib/run/run.h"
 #include "lib/window/window.h"
 #include "velmor.h"
 
@@ -116,6 +117,34 @@ TEST_F(ImagePlot, TheColourBarShowsTheRangeBesideTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+// clrpos moves the bar (its corner, width and height) at any level of a
+// plot; the place beside the axis system stays empty; resall puts the
+// bar back there.
+TEST_F(ImagePlot, TheColourBarGoesWhereClrposPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  zscale(0.0, 1.0);
+  clrpos(2500, 1300, 100, 600);
+  clrbar(0.0, 0.5);
+  flush();
+  const double f = 799.0 / 2969.0;
+  for (int y = px(701) + 1; y < px(1300); ++y) {
+    const double v = (1300.5 - y / f) / 600.0;
+    ASSERT_EQ(pixel(px(2550), y), table_colour(scale_colour(s, v, ValueRange{0.0, 1.0}))) << y;
+  }
+  // Nothing above or below it, nor in the default place.
+  EXPECT_TRUE(marked(px(2505), px(401) - 5, px(2595), px(700) - 1, kWhite).empty());
+  EXPECT_TRUE(marked(px(2505), px(1300) + 2, px(2595), px(1800) + 5, kWhite).empty());
+  EXPECT_TRUE(marked(px(2279 + 125), px(401), px(2279 + 175), px(1800), kWhite).empty());
+  EXPECT_EQ(s->core.warning_count, 0);
+
+  resall(s);
+  const BarPlace p = colour_bar_place(s);
+  EXPECT_EQ(p.x, s->axes.axis_pos_x + s->axes.axis_len[kAxisX] + 120);
+  EXPECT_EQ(p.y, s->axes.axis_pos_y);
+  EXPECT_EQ(p.w, 60);
+  EXPECT_EQ(p.h, s->axes.axis_len[kAxisY]);
+}
+
 TEST_F(ImagePlot, BadImagesRangesAndBarsWarnAndDrawNothing) {
   ASSERT_NO_FATAL_FAILURE(open_axis_system());
   const double z[] = {1.0, 2.0};
@@ -137,6 +166,18 @@ TEST_F(ImagePlot, BadImagesRangesAndBarsWarnAndDrawNothing) {
        "Warning   2: Incorrect parameter in zscale"},
       {"a bar with a step of zero", [](const double*) { clrbar(0.0, 0.0); },
        "Warning   9: Step equal zero in clrbar"},
+      {"a bar's corner off the page", [](const double*) { clrpos(-1, 1000, 60, 500); },
+       "Warning   2: Incorrect parameter in clrpos"},
+      {"a bar's corner below the page", [](const double*) { clrpos(100, 2100, 60, 500); },
+       "Warning   2: Incorrect parameter in clrpos"},
+      {"a bar of no width", [](const double*) { clrpos(100, 1000, 0, 500); },
+       "Warning   2: Incorrect parameter in clrpos"},
+      {"a bar wider than the page", [](const double*) { clrpos(100, 1000, 2970, 500); },
+       "Warning   2: Incorrect parameter in clrpos"},
+      {"a bar of height 1", [](const double*) { clrpos(100, 1000, 60, 1); },
+       "Warning  11: Axis length < 2 in clrpos"},
+      {"a bar higher than the page", [](const double*) { clrpos(100, 1000, 60, 2100); },
+       "Warning   2: Incorrect parameter in clrpos"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,5 +188,6 @@ TEST_F(ImagePlot, BadImagesRangesAndBarsWarnAndDrawNothing) {
   flush();
   EXPECT_TRUE(marked(kLeft, kTop, kRight + 1, kBottom + 1, kWhite).empty());
   EXPECT_EQ(s->image.scale_set, 0);
+  EXPECT_EQ(s->image.bar_set, 0);
   EXPECT_TRUE(pens.empty());
 }
