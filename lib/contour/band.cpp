@@ -82,18 +82,24 @@ void band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygo
   out.x.clear();
   out.y.clear();
   out.sizes.clear();
+  add_band_polygons(g, i, j, lo, hi, out, out);
+}
+
+void add_band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& room,
+                       Polygons& out) {
   const Corner c[4] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-  std::vector<BorderPoint>& b = out.border;
+  std::vector<BorderPoint>& b = room.border;
   border(g, c, lo, hi, b);
   const int m = static_cast<int>(b.size());
-  out.used.assign(static_cast<std::size_t>(m), 0);
+  std::vector<std::uint8_t>& used = room.used;
+  used.assign(static_cast<std::size_t>(m), 0);
   const double levels[2] = {lo, hi};
   for (int start = 0; start < m; ++start) {
-    if (out.used[start] != 0 || (b[start].side >= 0 && b[start].leaving)) continue;
+    if (used[start] != 0 || (b[start].side >= 0 && b[start].leaving)) continue;
     int size = 0;
     int k = start;
     for (int guard = 0; guard <= m; ++guard) {
-      out.used[k] = 1;
+      used[k] = 1;
       out.x.push_back(b[k].x);
       out.y.push_back(b[k].y);
       ++size;

@@ -76,14 +76,21 @@ struct CellBorderPoint {
   int level;     // 0 = lo, 1 = hi, for a crossing
   bool leaving;  // the border leaves the region here
 };
-struct CellPolygons {
+// Polygons in user coordinates: sizes[k] points of polygon k, one after
+// another in x and y.
+struct Polygons {
   std::vector<double> x, y;
   std::vector<int> sizes;
+};
+struct CellPolygons : Polygons {
   // Room the routine reuses from cell to cell.
   std::vector<CellBorderPoint> border;
   std::vector<std::uint8_t> used;
 };
 void band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& out);
+// The same pieces appended to out, with room's border and used as room.
+void add_band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& room,
+                       Polygons& out);
 
 // Stores the defaults of the contour plots; called from resall.
 void contour_defaults(VelState* s);

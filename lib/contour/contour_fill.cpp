@@ -48,10 +48,8 @@ struct Bands {
   }
 };
 
-// The polygons of one region in user coordinates, sizes[k] points each.
-struct RegionPolygons {
-  std::vector<double> x, y;
-  std::vector<int> sizes;
+// The polygons of one region in user coordinates.
+struct RegionPolygons : Polygons {
   void add(const double* px, const double* py, int n) {
     x.insert(x.end(), px, px + n);
     y.insert(y.end(), py, py + n);
@@ -107,13 +105,8 @@ class Collector {
       run_band = -1;
       if (hole) continue;
       for (int k = std::max(lo, 0); k <= std::min(hi, b_.count - 1); ++k) {
-        band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], pieces_);
-        int first = 0;
-        for (int size : pieces_.sizes) {
-          regions_[static_cast<std::size_t>(k)].add(pieces_.x.data() + first,
-                                                    pieces_.y.data() + first, size);
-          first += size;
-        }
+        add_band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], room_,
+                          regions_[static_cast<std::size_t>(k)]);
       }
     }
     close_run(run_band, run_from, g_.nx - 1, j);
@@ -122,7 +115,7 @@ class Collector {
   const Grid& g_;
   const Bands& b_;
   std::vector<RegionPolygons> regions_;
-  CellPolygons pieces_;
+  CellPolygons room_;
 };
 
 // Fills the polygons of one region with the current pattern and colour,

@@ -126,8 +126,21 @@ void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y)
 
 namespace {
 
+// Keeps the last polygon of pts (its n points) unless all of them lie on
+// one pixel row: such a polygon covers no pixel centre.
+void keep_unless_flat(std::vector<Pixel>& pts, int n, std::vector<int>& counts) {
+  const auto first = pts.end() - n;
+  for (auto p = first; p != pts.end(); ++p) {
+    if ((*p)[1] != (*first)[1]) {
+      counts.push_back(n);
+      return;
+    }
+  }
+  pts.erase(first, pts.end());
+}
+
 // The pixels of every polygon, each clipped on its own, handed to the
-// window in one call.
+// window in one call; those that would cover no pixel are left out.
 void fill_pixel_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count) {
   std::vector<Pixel> pts;
   std::vector<int> counts;
@@ -140,14 +153,15 @@ void fill_pixel_polygons(VelState* s, const double* x, const double* y, const in
     first += static_cast<std::size_t>(n);
     if (!fillable(s, px, py, static_cast<std::size_t>(n))) continue;
     if (inside_clip(s, px, py, n)) {
-      counts.push_back(add_pixels(s, px, py, static_cast<std::size_t>(n), pts));
+      keep_unless_flat(pts, add_pixels(s, px, py, static_cast<std::size_t>(n), pts), counts);
       continue;
     }
     clipped.x.assign(px, px + n);
     clipped.y.assign(py, py + n);
     clip_polygon(s, clipped.x, clipped.y);
     if (clipped.x.size() < 3) continue;
-    counts.push_back(add_pixels(s, clipped.x.data(), clipped.y.data(), clipped.x.size(), pts));
+    keep_unless_flat(pts, add_pixels(s, clipped.x.data(), clipped.y.data(), clipped.x.size(), pts),
+                     counts);
   }
   if (counts.empty()) return;
   qqstrk(s);  // lines drawn before stay below the fill
