@@ -117,8 +117,8 @@ TEST_F(ImagePlot, TheColourBarShowsTheRangeBesideTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
-// clrpos moves the bar (its corner, width and height) at any level of a
-// plot; the place beside the axis system stays empty; resall puts the
+// clrpos moves the bar (its corner, width and height) in 2-D and 3-D axis
+// systems; the place beside the axis system stays empty; resall puts the
 // bar back there.
 TEST_F(ImagePlot, TheColourBarGoesWhereClrposPutsIt) {
   ASSERT_NO_FATAL_FAILURE(open_axis_system());
@@ -135,6 +135,17 @@ TEST_F(ImagePlot, TheColourBarGoesWhereClrposPutsIt) {
   EXPECT_TRUE(marked(px(2505), px(401) - 5, px(2595), px(700) - 1, kWhite).empty());
   EXPECT_TRUE(marked(px(2505), px(1300) + 2, px(2595), px(1800) + 5, kWhite).empty());
   EXPECT_TRUE(marked(px(2279 + 125), px(401), px(2279 + 175), px(1800), kWhite).empty());
+
+  // Inside a 3-D axis system (level 3) as well.
+  endgrf();
+  graf3d(0.0, 1.0, 0.0, 0.5, 0.0, 1.0, 0.0, 0.5, 0.0, 1.0, 0.0, 0.5);
+  ASSERT_EQ(s->core.level, 3);
+  clrpos(2500, 2050, 100, 300);
+  clrbar(0.0, 0.5);
+  flush();
+  const int y = px(1900);
+  EXPECT_EQ(pixel(px(2550), y),
+            table_colour(scale_colour(s, (2050.5 - y / f) / 300.0, ValueRange{0.0, 1.0})));
   EXPECT_EQ(s->core.warning_count, 0);
 
   resall(s);
