@@ -26,26 +26,10 @@
 #include "platform/gdi/gdi_private.h"
 #include "platform/win.h"
 #include "tests/draw/reference_device.h"
+#include "tests/draw/random_sequence.h"
 #include "velmor.h"
 
 namespace {
-
-// splitmix64: the same sequence everywhere, without the C library.
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [lo, hi), in steps of 1/64 plot unit.
-  double uniform(double lo, double hi) {
-    const double steps = (hi - lo) * 64.0;
-    return lo + static_cast<double>(next() % static_cast<std::uint64_t>(steps)) / 64.0;
-  }
-  bool one_in(int n) { return next() % static_cast<std::uint64_t>(n) == 0; }
-};
 
 enum class Points { Dense, Long, Far, Broken };
 enum class Clip { Page, Narrow, Huge };

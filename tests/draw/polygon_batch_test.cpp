@@ -15,25 +15,12 @@
 #include "lib/window/window_internal.h"
 #include "platform/desktop.h"
 #include "platform/gdi/gdi_private.h"
+#include "tests/draw/random_sequence.h"
 #include "velmor.h"
 
 namespace {
 
 namespace win = velmor::win;
-
-// splitmix64: the same sequence everywhere.
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double uniform(double lo, double hi) {
-    return lo + (hi - lo) * static_cast<double>(next() % 1000000) / 1000000.0;
-  }
-};
 
 struct Batch {
   std::vector<double> x, y;
