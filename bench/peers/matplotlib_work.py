@@ -12,7 +12,10 @@ closes it again, as a script making many plots does. "contour" and
 "contourf" make the contours of a 1000 x 1000 grid at 20 levels on the
 figure's axes and draw the canvas, "image" shows a 2000 x 2000 grid as an
 image (imshow, nearest cells) and draws the canvas; each repetition times
-the call and the draw, and takes the plot off again.
+the call and the draw, and takes the plot off again. The plot kinds
+("errorbars", "bars", "histogram", "area") are made and drawn in an axis
+system without its axes, so that the time is theirs: the call that makes
+them (for the histogram the counting too) and the canvas's draw.
 """
 import math
 import sys
@@ -150,6 +153,66 @@ def grid_in_memory(work, repeats):
     return total
 
 
+ERROR_BAR_POINTS = 100000
+BAR_POSITIONS = 500
+BAR_WIDTH = 0.016
+BAR_GAP = 0.1
+HISTOGRAM_VALUES = 10000000
+HISTOGRAM_BINS = 100
+HISTOGRAM_TOP = 250000.0
+AREA_POINTS = 1000000
+
+
+def series(n):
+    """The data of bench/peers/plot_kinds_data.h: points along a sine with
+    errors of 0.03 to 0.07 either side."""
+    import numpy as np
+    x = 10.0 * np.arange(n) / (n - 1)
+    return x, 0.9 * np.sin(x * 3.0), 0.05 + 0.02 * np.cos(x * 7.0)
+
+
+def histogram_values():
+    import numpy as np
+    t = np.arange(HISTOGRAM_VALUES, dtype=np.float64)
+    return 10.0 / 3.0 * (np.fmod(t * 0.6180339887, 1.0) + np.fmod(t * 0.7548776662, 1.0)
+                         + np.fmod(t * 0.5698402910, 1.0))
+
+
+def plot_kind(work, repeats):
+    import numpy as np
+    fig = plt.figure(figsize=(8, 6), dpi=100)
+    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    if work == "area":
+        x, y, _ = series(AREA_POINTS)
+    else:
+        x, y, e = series(ERROR_BAR_POINTS)
+    p = 10.0 * (np.arange(BAR_POSITIONS) + 0.5) / BAR_POSITIONS
+    first, second = 0.9 * np.sin(p * 1.3), 0.6 * np.cos(p * 0.7)
+    share = BAR_WIDTH / 2.0
+    values = histogram_values() if work == "histogram" else None
+    total = 0.0
+    for _ in range(repeats):
+        ax.cla()
+        ax.set_axis_off()
+        ax.set_xlim(0, 10)
+        ax.set_ylim(0, HISTOGRAM_TOP) if work == "histogram" else ax.set_ylim(-1.1, 1.1)
+        start = time.perf_counter()
+        if work == "errorbars":
+            ax.errorbar(x, y, yerr=e, fmt="none", ecolor="black", capsize=3.6, linewidth=0.72)
+        elif work == "bars":
+            inner = share * (1.0 - BAR_GAP)
+            ax.bar(p - share / 2.0, first, inner, color="red", edgecolor="black", linewidth=0.72)
+            ax.bar(p + share / 2.0, second, inner, color="red", edgecolor="black", linewidth=0.72)
+        elif work == "histogram":
+            ax.hist(values, bins=HISTOGRAM_BINS, range=(0.0, 10.0), color="orange")
+        else:
+            ax.fill_between(x, y, 0.0, color="orange", linewidth=0)
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+    plt.close(fig)
+    return total
+
+
 def main(argv):
     if len(argv) != 4:
         print("usage: matplotlib_work.py WORK REPEATS DIR", file=sys.stderr)
@@ -175,6 +238,8 @@ def main(argv):
         seconds = mesh_in_memory(repeats)
     elif work in ("contour", "contourf", "image"):
         seconds = grid_in_memory(work, repeats)
+    elif work in ("errorbars", "bars", "histogram", "area"):
+        seconds = plot_kind(work, repeats)
     else:
         return 2
     print(f"RESULT {1000.0 * seconds / repeats:.4f}", flush=True)

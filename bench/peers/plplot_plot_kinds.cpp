@@ -1,5 +1,5 @@
-// Error bars of 100 000 points and the filled area under a million-point
-// curve, drawn by our library off-screen and by PLplot's memory raster
+// Error bars of 100 000 points, the filled area under a million-point
+// curve, 1 000 grouped bars and a histogram of 10 000 000 values, drawn by our library off-screen and by PLplot's memory raster
 // driver into an 800 x 600 RGB buffer over the same axis window, interleaved
 // in each iteration: "ratio_to_peer" is our time over PLplot's.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/curve_plot.h"
+#include "bench/peers/plot_kinds_data.h"
 
 namespace {
 
@@ -90,5 +91,79 @@ void BM_FilledAreaMillionAgainstPeer(benchmark::State& state) {
   close_plot(s);
 }
 BENCHMARK(BM_FilledAreaMillionAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two bars side by side at each of 500 positions, filled red and outlined
+// in the foreground colour; PLplot fills and outlines each rectangle, as
+// its bar chart example does.
+void BM_GroupedBars1000AgainstPeer(benchmark::State& state) {
+  const plot_kinds::Bars d;
+  VelState* s = open_plot("headless", "store");
+  PeerPlot peer;
+  plscol0(2, 255, 0, 0);
+  const double share = plot_kinds::kBarWidth / 2.0;
+  const double inner = share * (1.0 - plot_kinds::kBarGap);
+  auto peer_bar = [&](double centre, double v) {
+    PLFLT x[5] = {centre - inner / 2, centre + inner / 2, centre + inner / 2, centre - inner / 2,
+                  centre - inner / 2};
+    PLFLT y[5] = {0.0, 0.0, v, v, 0.0};
+    plcol0(2);
+    plfill(4, x, y);
+    plcol0(1);
+    plline(5, x, y);
+  };
+  barwth(plot_kinds::kBarWidth);
+  barout(intrgb(0.0, 0.0, 0.0));
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state) {
+    const double t = seconds_of([&] {
+      bargrp(2, plot_kinds::kBarGap);
+      color("red");
+      barbas(d.p.data(), d.first.data(), plot_kinds::kBarPositions, 0.0);
+      barbas(d.p.data(), d.second.data(), plot_kinds::kBarPositions, 0.0);
+      color("fore");
+    });
+    theirs += seconds_of([&] {
+      for (int i = 0; i < plot_kinds::kBarPositions; ++i) {
+        peer_bar(d.p[i] - share / 2.0, d.first[i]);
+        peer_bar(d.p[i] + share / 2.0, d.second[i]);
+      }
+    });
+    benchmark::DoNotOptimize(peer.rgb.data());
+    ours += t;
+    state.SetIterationTime(t);
+  }
+  report(state, ours, theirs, 2 * plot_kinds::kBarPositions);
+  close_plot(s);
+}
+BENCHMARK(BM_GroupedBars1000AgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten million values counted into 100 equal bins and drawn: histbn's bars
+// against plhist in the current window (its bins outlined by plbin).
+void BM_Histogram10MAgainstPeer(benchmark::State& state) {
+  const std::vector<double> v = plot_kinds::histogram_values();
+  std::vector<double> counts(plot_kinds::kHistogramBins);
+  VelState* s = open_plot("headless", "store");
+  endgrf();
+  graf(0.0, 10.0, 0.0, 1.0, 0.0, plot_kinds::kHistogramTop, 0.0, 50000.0);
+  PeerPlot peer;
+  plwind(0.0, 10.0, 0.0, plot_kinds::kHistogramTop);
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state) {
+    const double t = seconds_of([&] {
+      histbn(v.data(), plot_kinds::kHistogramValues, 0.0, 10.0, plot_kinds::kHistogramBins,
+             counts.data());
+    });
+    theirs += seconds_of([&] {
+      plhist(plot_kinds::kHistogramValues, v.data(), 0.0, 10.0, plot_kinds::kHistogramBins,
+             PL_HIST_NOSCALING);
+    });
+    benchmark::DoNotOptimize(peer.rgb.data());
+    ours += t;
+    state.SetIterationTime(t);
+  }
+  report(state, ours, theirs, plot_kinds::kHistogramValues);
+  close_plot(s);
+}
+BENCHMARK(BM_Histogram10MAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

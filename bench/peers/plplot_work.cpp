@@ -9,7 +9,9 @@
 // "loglog" and "mesh" (plmesh of the 200 x 200 values with its hidden lines
 // removed, in a 3-D window set up once) with the memory driver; "contour",
 // "contourf" and "image" with the memory driver over the same axis window:
-// plcont with the grid's coordinates, plshades and plimage.
+// plcont with the grid's coordinates, plshades and plimage; the plot kinds
+// ("errorbars", "bars", "histogram", "area": the calls that draw them only)
+// with the memory driver over the same axis window.
 #include <plplot/plplot.h>
 
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "bench/peers/peer_work.h"
 #include "bench/peers/plplot_grid.h"
+#include "bench/peers/plot_kinds_data.h"
 #include "bench/peers/window_probe.h"
 
 // The xwin driver's record of its window; its header defines a variable it
@@ -187,6 +190,65 @@ double grid_in_memory(const std::string& work, int repeats) {
   return total;
 }
 
+// One bar filled in colour 2 and outlined in colour 1, as PLplot's bar
+// chart example draws its bars.
+void peer_bar(double centre, double half, double v) {
+  PLFLT x[5] = {centre - half, centre + half, centre + half, centre - half, centre - half};
+  PLFLT y[5] = {0.0, 0.0, v, v, 0.0};
+  plcol0(2);
+  plfill(4, x, y);
+  plcol0(1);
+  plline(5, x, y);
+}
+
+// The plot kinds with the memory driver in the window of our axis system:
+// plerry's error bars, filled and outlined rectangles for the grouped bars,
+// plhist in the current window and plfill of the curve closed along its
+// base line.
+double plot_kind_in_memory(const std::string& work, int repeats) {
+  std::vector<unsigned char> rgb(800 * 600 * 3, 255);
+  plscol0(1, 0, 0, 0);
+  plscol0(2, 255, 0, 0);
+  open_memory(rgb);
+  plvpor(0.101, 0.768, 0.142, 0.809);
+  plwind(0.0, 10.0, work == "histogram" ? 0.0 : -1.1,
+         work == "histogram" ? plot_kinds::kHistogramTop : 1.1);
+  plcol0(1);
+  const plot_kinds::Series series(work == "area" ? plot_kinds::kAreaPoints
+                                                 : plot_kinds::kErrorBarPoints);
+  const plot_kinds::Bars bars;
+  const std::vector<double> values =
+      work == "histogram" ? plot_kinds::histogram_values() : std::vector<double>();
+  std::vector<double> px(series.x), py(series.y);
+  px.push_back(10.0);
+  py.push_back(0.0);
+  px.push_back(0.0);
+  py.push_back(0.0);
+  const double share = plot_kinds::kBarWidth / 2.0;
+  const double half = share * (1.0 - plot_kinds::kBarGap) / 2.0;
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      if (work == "errorbars") {
+        plerry(plot_kinds::kErrorBarPoints, series.x.data(), series.lo.data(),
+               series.hi.data());
+      } else if (work == "bars") {
+        for (int k = 0; k < plot_kinds::kBarPositions; ++k) {
+          peer_bar(bars.p[k] - share / 2.0, half, bars.first[k]);
+          peer_bar(bars.p[k] + share / 2.0, half, bars.second[k]);
+        }
+      } else if (work == "histogram") {
+        plhist(plot_kinds::kHistogramValues, values.data(), 0.0, 10.0,
+               plot_kinds::kHistogramBins, PL_HIST_NOSCALING);
+      } else {
+        plfill(static_cast<PLINT>(px.size()), px.data(), py.data());
+      }
+    });
+  }
+  plend();
+  return total;
+}
+
 }  // namespace
 
 // The curve through the xwin driver, then the probe's marker box at the
@@ -262,6 +324,9 @@ int main(int argc, char** argv) {
     seconds = mesh_in_memory(a.repeats);
   } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
     seconds = grid_in_memory(a.work, a.repeats);
+  } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||
+             a.work == "area") {
+    seconds = plot_kind_in_memory(a.work, a.repeats);
   } else {
     return 2;
   }

@@ -18,6 +18,13 @@
 //                800 x 600 window off-screen (the conlin call only)
 //   contourf     filled contours of the same grid (the confil call only)
 //   image        a 2000 x 2000 colour image into the same window (colimg)
+//   errorbars, bars, histogram, area
+//                the everyday plot kinds of plot_kinds_data.h in the curve's
+//                axis system of the window off-screen (the calls that draw
+//                them only): error bars of 100 000 points, 1 000 grouped
+//                bars, a histogram of ten million values into 100 bins (on
+//                a count axis of its own), the filled area under a
+//                million-point curve
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +35,7 @@
 
 #include "bench/grid_data.h"
 #include "bench/peers/peer_work.h"
+#include "bench/peers/plot_kinds_data.h"
 #include "bench/peers/window_probe.h"
 #include "tests/support/test_plot_sequence.h"
 #include "velmor.h"
@@ -172,6 +180,49 @@ double grid_work(const std::string& work, int repeats) {
   });
 }
 
+double histogram_in_window(int repeats) {
+  const std::vector<double> values = plot_kinds::histogram_values();
+  std::vector<double> counts(plot_kinds::kHistogramBins);
+  open_offscreen_window();
+  ax2grf();
+  // The count axis's long labels need more room on the left.
+  axspos(500, 1800);
+  graf(0.0, 10.0, 0.0, 1.0, 0.0, plot_kinds::kHistogramTop, 0.0, 50000.0);
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) {
+    total += peer_work::seconds_of([&] {
+      histbn(values.data(), plot_kinds::kHistogramValues, 0.0, 10.0, plot_kinds::kHistogramBins,
+             counts.data());
+    });
+  }
+  velfin();
+  return total;
+}
+
+double plot_kind_in_window(const std::string& work, int repeats) {
+  if (work == "histogram") return histogram_in_window(repeats);
+  if (work == "bars") {
+    const plot_kinds::Bars bars;
+    return timed_in_window(repeats, [&] {
+      barwth(plot_kinds::kBarWidth);
+      barout(intrgb(0.0, 0.0, 0.0));
+      bargrp(2, plot_kinds::kBarGap);
+      color("red");
+      barbas(bars.p.data(), bars.first.data(), plot_kinds::kBarPositions, 0.0);
+      barbas(bars.p.data(), bars.second.data(), plot_kinds::kBarPositions, 0.0);
+      color("fore");
+    });
+  }
+  if (work == "errorbars") {
+    const plot_kinds::Series e(plot_kinds::kErrorBarPoints);
+    return timed_in_window(repeats, [&] {
+      errbar(e.x.data(), e.y.data(), e.e.data(), e.e.data(), plot_kinds::kErrorBarPoints);
+    });
+  }
+  const plot_kinds::Series c(plot_kinds::kAreaPoints);
+  return timed_in_window(repeats, [&] { fillbs(c.x.data(), c.y.data(), plot_kinds::kAreaPoints, 0.0); });
+}
+
 void curve_into_pdf(const std::string& file) {
   const peer_work::Curve& c = peer_work::lissajous();
   open_file_page("pdf", file);
@@ -209,6 +260,9 @@ int main(int argc, char** argv) {
     seconds = mesh_in_window(a.repeats);
   } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
     seconds = grid_work(a.work, a.repeats);
+  } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||
+             a.work == "area") {
+    seconds = plot_kind_in_window(a.work, a.repeats);
   } else {
     return 2;
   }
