@@ -348,6 +348,14 @@ BOOL GetRowsRGB(HDC dc, int top, int count, BYTE* rgb);
 // `colours`, row by row, as SetPixel would; CLR_INVALID leaves a pixel as
 // it is, and pixels off the surface are left out.
 BOOL SetPixelRows(HDC dc, int x, int y, int width, int height, const COLORREF* colours);
+// The layer's own bulk line drawing (one call in place of a Polyline and a
+// SetPixel per line): the `lines` polylines whose points follow each other
+// in `points`, counts[i] of them for line i, each drawn as Polyline draws it
+// and then its end pixel set to `end_colour` as SetPixel sets it, line after
+// line. A line of one point sets that pixel only. FALSE, with nothing drawn,
+// for a count below 1.
+BOOL PolylinesWithEnds(HDC dc, const POINT* points, const int* counts, int lines,
+                       COLORREF end_colour);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x_start, int y_start, int x_end,

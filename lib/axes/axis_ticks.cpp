@@ -74,13 +74,37 @@ void visit_marks(VelState* s, const AxisSide& side, int ticks_per_step, MarkVisi
 
 namespace {
 
-void draw_tick(VelState* s, const AxisSide& side, int at, bool major, void*) {
+// The ticks of an axis, collected and drawn a batch at a time: each tick
+// is the line rvline would draw, in the direction it would draw it.
+struct Ticks {
+  static constexpr int kBatch = 256;
+  double x[2 * kBatch], y[2 * kBatch];
+  int counts[kBatch];
+  int n = 0;
+
+  void add(VelState* s, int x1, int y1, int x2, int y2) {
+    const bool forward = from_first_point(s);
+    x[2 * n] = forward ? x1 : x2;
+    y[2 * n] = forward ? y1 : y2;
+    x[2 * n + 1] = forward ? x2 : x1;
+    y[2 * n + 1] = forward ? y2 : y1;
+    counts[n] = 2;
+    if (++n == kBatch) draw(s);
+  }
+  void draw(VelState* s) {
+    qqlines(s, x, y, counts, n);
+    n = 0;
+  }
+};
+
+void draw_tick(VelState* s, const AxisSide& side, int at, bool major, void* context) {
   const AxesState& a = s->axes;
   const int length = major ? a.tick_major : a.tick_minor;
+  Ticks& ticks = *static_cast<Ticks*>(context);
   if (side.kind == kAxisX) {
-    rvline(s, at, side.anchor_y, at, side.anchor_y + length);
+    ticks.add(s, at, side.anchor_y, at, side.anchor_y + length);
   } else {
-    rvline(s, side.anchor_x, at, side.anchor_x + length, at);
+    ticks.add(s, side.anchor_x, at, side.anchor_x + length, at);
   }
 }
 
@@ -89,5 +113,7 @@ void draw_tick(VelState* s, const AxisSide& side, int at, bool major, void*) {
 void markx(VelState* s, const AxisSide& side) {
   const int k = s->axes.ticks[side.kind];
   if (k < 1) return;
-  visit_marks(s, side, k, draw_tick, nullptr);
+  Ticks ticks;
+  visit_marks(s, side, k, draw_tick, &ticks);
+  ticks.draw(s);
 }

@@ -7,7 +7,7 @@
 
 #include "lib/axes/axis_system.h"
 #include "lib/bars/bars.h"
-#include "lib/core/convert.h"
+#include "lib/bars/equal_bins.h"
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
@@ -34,24 +34,6 @@ void count_by_edges(const double* x, int n, const double* edges, int nbin, doubl
   for (int i = 0; i < n; ++i) {
     const int k = bin_of(edges, nbin, x[i]);
     if (k >= 0) counts[k] += 1.0;
-  }
-}
-
-// Equal bins need no search: the bin is the scaled distance from xmin. A
-// range so narrow that bins per unit overflow is scaled by its share of
-// the range instead.
-void count_equal_bins(const double* x, int n, double xmin, double xmax, int nbin,
-                      double* counts) {
-  std::fill(counts, counts + nbin, 0.0);
-  const double range = xmax - xmin;
-  const double per_unit = nbin / range;
-  const bool scaled = std::isfinite(per_unit);
-  for (int i = 0; i < n; ++i) {
-    const double v = x[i];
-    if (!(v >= xmin && v <= xmax)) continue;
-    const double at = scaled ? (v - xmin) * per_unit : (v - xmin) / range * nbin;
-    const int k = std::clamp(jqqint(at), 0, nbin - 1);
-    counts[k] += 1.0;
   }
 }
 

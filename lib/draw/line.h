@@ -22,6 +22,17 @@ void xjdraw(VelState* s, double x, double y, int pen);
 // Draws to n points, the same as n calls of xjdraw with the draw command.
 void xjdraws(VelState* s, const double* x, const double* y, int n);
 void xjpoly(VelState* s, const double* x, const double* y, int n);
+// Adds n to the count of vectors drawn (reported at velfin).
+void count_vectors(VelState* s, int n);
+// Draws separate polylines of plot coordinates, counts[i] points for line
+// i, the same as strtqq to the first point of each and connqq to the rest.
+// A solid one-pixel line on the window and raster devices reaches the
+// window layer in batches of lines wholly inside the clipping window.
+void qqlines(VelState* s, const double* x, const double* y, const int* counts, int lines);
+// The same for lines whose points go into the buffer as they are, solid
+// whatever the line style: qqmove to the first point of each, qqdraw to the
+// rest.
+void qqstrokes(VelState* s, const double* x, const double* y, const int* counts, int lines);
 void dframe(VelState* s, int x, int y, int w, int h, int thickness, double angle);
 void dbox(VelState* s, double x1, double y1, double x2, double y2, int colour);
 double qqatan(double y, double x);

@@ -15,14 +15,15 @@ namespace {
 
 int to_pixel(const VelState* s, double v) { return jqqrnd(v * s->core.device_scale); }
 
+}  // namespace
+
 // The count saturates instead of overflowing on very long runs.
-void count_vectors(DrawState& d, int n) {
+void count_vectors(VelState* s, int n) {
+  DrawState& d = s->draw;
   const std::int64_t sum = std::int64_t{d.vector_count} + n;
   d.vector_count = static_cast<std::int32_t>(
       std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
 }
-
-}  // namespace
 
 void qqpen(VelState* s, int x, int y, int pen) {
   const DrawState& d = s->draw;
@@ -31,7 +32,7 @@ void qqpen(VelState* s, int x, int y, int pen) {
 }
 
 void xjdraw(VelState* s, double x, double y, int pen) {
-  count_vectors(s->draw, 1);
+  count_vectors(s, 1);
   if (vector_file_device(s->core.device)) {
     qqvdrw(s, x, y, pen);
     return;
@@ -51,7 +52,7 @@ void xjdraws(VelState* s, const double* x, const double* y, int n) {
     for (int i = 0; i < n; ++i) xjdraw(s, x[i], y[i], kPenDraw);
     return;
   }
-  count_vectors(s->draw, n);
+  count_vectors(s, n);
   if (vector_file_device(s->core.device)) {
     for (int i = 0; i < n; ++i) qqvdrw(s, x[i], y[i], kPenDraw);
     return;

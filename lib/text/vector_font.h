@@ -80,5 +80,18 @@ bool gconpa(GlyphCursor* cursor, GlyphStroke* stroke);
 // Width of glyph index i of the loaded alphabet in plot units.
 double gmxcln(const VelState* s, std::int32_t index);
 
-// Draws one stroke at the text pen through the pipeline.
-void alfcon(VelState* s, const GlyphStroke& stroke);
+// The strokes of a glyph at the text pen, collected to go through the
+// pipeline together.
+inline constexpr int kGlyphLinePoints = 256;
+struct GlyphLines {
+  double x[kGlyphLinePoints], y[kGlyphLinePoints];
+  int counts[kGlyphLinePoints];
+  int lines = 0, total = 0;
+};
+
+// Adds one stroke to the glyph's lines (a stroke too long for them is drawn
+// at once, after the lines collected before it).
+void alfcon(VelState* s, const GlyphStroke& stroke, GlyphLines* lines);
+// Draws the collected lines (as qqmove to the first point of each and
+// qqdraw to the rest) and empties them.
+void flush_glyph_lines(VelState* s, GlyphLines* lines);

@@ -195,11 +195,15 @@ void index_glyphs(TextState& t, int a) {
   }
 }
 
-void alfcon(VelState* s, const GlyphStroke& stroke) {
+void alfcon(VelState* s, const GlyphStroke& stroke, GlyphLines* lines) {
   const TextState& t = s->text;
   const int a = t.alph_loaded;
   const std::int32_t last = last_point(t, a, stroke);
-  bool first = true;
+  const std::int64_t most = std::int64_t{last} - stroke.first + 1;
+  if (most <= 0) return;
+  if (lines->total + most > kGlyphLinePoints) flush_glyph_lines(s, lines);
+  const bool direct = most > kGlyphLinePoints;  // too long for the batch: drawn at once
+  int n = 0;
   for (std::int32_t k = stroke.first; k <= last; ++k) {
     GlyphPoint p{};
     if (!glyph_point(t, a, k, &p)) continue;
@@ -207,13 +211,26 @@ void alfcon(VelState* s, const GlyphStroke& stroke) {
     const double v = t.glyph_yscale * (p.y + stroke.dy);
     const double x = t.text_pen_x + u * t.angle_cos - v * t.angle_sin;
     const double y = t.text_pen_y - u * t.angle_sin - v * t.angle_cos;
-    if (first) {
-      qqmove(s, x, y);
+    if (direct) {
+      if (n == 0) {
+        qqmove(s, x, y);
+      } else {
+        qqdraw(s, x, y);
+      }
     } else {
-      qqdraw(s, x, y);
+      lines->x[lines->total + n] = x;
+      lines->y[lines->total + n] = y;
     }
-    first = false;
+    ++n;
   }
+  if (direct || n == 0) return;
+  lines->counts[lines->lines++] = n;
+  lines->total += n;
+}
+
+void flush_glyph_lines(VelState* s, GlyphLines* lines) {
+  qqstrokes(s, lines->x, lines->y, lines->counts, lines->lines);
+  lines->lines = lines->total = 0;
 }
 
 double vector_glyph(VelState* s, std::int32_t index) {
@@ -230,7 +247,9 @@ double vector_glyph(VelState* s, std::int32_t index) {
   if (t.measure_only == 0 && i >= 2) {
     GlyphCursor cursor = glyph_record(s, i);
     GlyphStroke stroke{};
-    while (gconpa(&cursor, &stroke)) alfcon(s, stroke);
+    GlyphLines lines;
+    while (gconpa(&cursor, &stroke)) alfcon(s, stroke, &lines);
+    flush_glyph_lines(s, &lines);
   }
   return width;
 }

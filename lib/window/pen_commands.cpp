@@ -1,5 +1,6 @@
 // Pen commands on the current surface. Draws are collected into a pending
-// polyline of up to 50 points and drawn with one call.
+// polyline of up to 50 points and drawn with one call; many short separate
+// polylines can go to the surface in one call too.
 #include "lib/core/state.h"
 #include "lib/window/window.h"
 #include "lib/window/window_internal.h"
@@ -10,21 +11,15 @@ namespace {
 
 constexpr int kDraw = 2;
 
-// Calls collected in one batch while a polyline is drawn: the line and its
-// end pixel reach the screen together.
-constexpr win::DWORD kPolylineBatch = 2;
-
-// The polyline leaves out its end pixel, so that pixel is set on its own.
+// The polyline leaves out its end pixel, so that pixel is set too, in the
+// same call, and both reach the screen together.
 void draw_pending(VelState* s, WindowData* d) {
   const int n = d->point_count;
   if (n >= 2) {
     win::POINT pts[kPendingPoints];
     for (int i = 0; i < n; ++i) pts[i] = win::POINT{d->points[i][0], d->points[i][1]};
-    const win::DWORD limit = win::GdiSetBatchLimit(kPolylineBatch);
-    if (win::Polyline(d->dc, pts, n) == win::FALSE) qqwlost(s);
-    win::SetPixel(d->dc, pts[n - 1].x, pts[n - 1].y, d->colour);
+    if (win::PolylinesWithEnds(d->dc, pts, &n, 1, d->colour) == win::FALSE) qqwlost(s);
     win::GdiFlush();
-    win::GdiSetBatchLimit(limit);
   } else if (n == 1 && d->moved_only == 0) {
     // A draw to the pen position itself shows as one dot.
     win::SetPixel(d->dc, d->points[0][0], d->points[0][1], d->colour);
@@ -101,4 +96,27 @@ void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n) {
   }
   d->point_count = count;
   d->moved_only = restarted ? 1 : 0;
+}
+
+void qqwlines(VelState* s, const std::int32_t (*points)[2], const int* counts, int lines) {
+  WindowData* d = qqwsurface(s);
+  if (d == nullptr || lines <= 0) return;
+  draw_pending(s, d);
+  win::POINT pts[kLinePoints];
+  int drawn = 0;
+  for (int i = 0; i + 1 < lines; ++i) drawn += counts[i];
+  for (int i = 0; i < drawn; ++i) pts[i] = win::POINT{points[i][0], points[i][1]};
+  if (lines > 1) {
+    if (win::PolylinesWithEnds(d->dc, pts, counts, lines - 1, d->colour) == win::FALSE)
+      qqwlost(s);
+    win::GdiFlush();
+  }
+  // The last line waits for the next move, as a line drawn alone does.
+  const int last = counts[lines - 1];
+  for (int i = 0; i < last; ++i) {
+    d->points[i][0] = points[drawn + i][0];
+    d->points[i][1] = points[drawn + i][1];
+  }
+  d->point_count = last;
+  d->moved_only = 0;
 }

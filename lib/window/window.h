@@ -36,6 +36,15 @@ void qqwmemcls(VelState* s);
 void qqwdrw(VelState* s, int x, int y, int code);
 // n draws (code 2) to the given points, the same as n calls of qqwdrw.
 void qqwdraws(VelState* s, const std::int32_t (*points)[2], int n);
+// The most points of one qqwlines call.
+inline constexpr int kLinePoints = 1024;
+// Separate polylines of window pixels in one call: counts[i] points for
+// line i (at least one, at most kLinePoints in all and kPendingPoints in
+// the last line, none the same as the one before it in its line). The same
+// as a move to the first point of each line and draws to the rest: what is
+// pending is drawn first, then each line as the move after it would draw
+// it, and the last line is left pending.
+void qqwlines(VelState* s, const std::int32_t (*points)[2], const int* counts, int lines);
 void qqwclr(VelState* s, int value);
 void qqwvlt(VelState* s, int table, const std::int32_t entries[256]);
 void qqwfll(VelState* s, int x, int y, int w, int h, int value);

@@ -46,6 +46,35 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   });
 }
 
+BOOL PolylinesWithEnds(HDC dc, const POINT* points, const int* counts, int lines,
+                       COLORREF end_colour) {
+  return fail_safe<BOOL>(FALSE, [&]() -> BOOL {
+    DcObject* d = dc_object(dc);
+    if (!d || lines < 0 || (lines > 0 && (!points || !counts))) return FALSE;
+    for (int i = 0; i < lines; ++i)
+      if (counts[i] < 1) return FALSE;
+    Surface* surface = d->surface.get();
+    if (!surface) return TRUE;
+    std::uint32_t line_pixel = 0;
+    const bool pen = pen_pixel(*d, line_pixel);
+    const std::uint32_t end_pixel = resolve_colour(*d, end_colour);
+    Bounds bounds;
+    for (int i = 0; i < lines; ++i) {
+      const int n = counts[i];
+      if (pen && n >= 2) draw_polyline(*surface, points, n, line_pixel, bounds);
+      const POINT end = points[n - 1];
+      if (surface->contains(end.x, end.y)) {
+        surface->at(end.x, end.y) = end_pixel;
+        bounds.add(end.x, end.y);
+      }
+      points += n;
+    }
+    bounds.apply(*surface);
+    finish_drawing(*surface);
+    return TRUE;
+  });
+}
+
 COLORREF GetPixel(HDC dc, int x, int y) {
   DcObject* d = dc_object(dc);
   if (!d || !d->surface || !d->surface->contains(x, y)) return CLR_INVALID;

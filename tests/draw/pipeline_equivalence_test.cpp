@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "draw/colour_symbol_fixture.h"
@@ -246,6 +247,73 @@ TEST_F(PenCommandRuns, LeaveThePendingPolylineAsSingleDraws) {
       qqwdraws(s, xy, n);
       EXPECT_EQ(pending(), single) << n << " draws, move first: " << moved;
     }
+  }
+}
+
+// Many short separate lines handed over at once (qqlines, and qqstrokes for
+// points that enter the buffer as they are) draw the pixels, count the
+// vectors and leave the pending polyline as the same lines drawn one at a
+// time: lines of one to twenty points, some on a single pixel, with
+// repeated points, broken by NaN, crossing the narrow clipping window.
+using BatchedLines = PipelineEquivalence;
+
+TEST_F(BatchedLines, DrawAsTheLinesOneAtATime) {
+  set_clip(Clip::Narrow);
+  Random r{777};
+  std::vector<double> x, y;
+  std::vector<int> counts;
+  for (int line = 0; line < 1500; ++line) {
+    const int n = 1 + static_cast<int>(r.next() % 20);
+    double px = r.uniform(600, 2200), py = r.uniform(400, 1600);
+    for (int i = 0; i < n; ++i) {
+      if (!r.one_in(4)) {  // else the point repeats
+        px += r.uniform(-40, 40) * (r.one_in(8) ? 0.01 : 1.0);
+        py += r.uniform(-40, 40);
+      }
+      x.push_back(r.one_in(200) ? std::numeric_limits<double>::quiet_NaN() : px);
+      y.push_back(py);
+    }
+    counts.push_back(n);
+  }
+  for (const bool buffered : {false, true}) {
+    auto run = [&](bool one_at_a_time) {
+      surface->pixels = blank;
+      data()->point_count = 0;
+      s->draw.vector_count = 0;
+      strtqq(s, 100, 100);  // a line in the buffer before the batch
+      connqq(s, 900, 700);
+      if (!one_at_a_time) {
+        (buffered ? qqstrokes : qqlines)(s, x.data(), y.data(), counts.data(),
+                                         static_cast<int>(counts.size()));
+      } else {
+        std::size_t k = 0;
+        for (const int n : counts) {
+          if (buffered) {
+            qqmove(s, x[k], y[k]);
+            for (int i = 1; i < n; ++i) qqdraw(s, x[k + i], y[k + i]);
+          } else {
+            strtqq(s, x[k], y[k]);
+            for (int i = 1; i < n; ++i) connqq(s, x[k + i], y[k + i]);
+          }
+          k += n;
+        }
+      }
+      const std::vector<double> pen{s->draw.pen_x, s->draw.pen_y,
+                                    static_cast<double>(s->draw.buf_count)};
+      qqstrk(s);
+      std::vector<int> left = pending();
+      qqwdrw(s, 0, 0, kPenFlush);
+      return std::make_tuple(surface->pixels, s->draw.vector_count, left, pen);
+    };
+    const auto single = run(true);
+    const auto batched = run(false);
+    EXPECT_NE(std::get<0>(single), blank);
+    EXPECT_EQ(std::get<0>(batched), std::get<0>(single))
+        << "buffered " << buffered << ": first difference at "
+        << first_difference(std::get<0>(batched), std::get<0>(single), surface->width);
+    EXPECT_EQ(std::get<1>(batched), std::get<1>(single)) << "buffered " << buffered;
+    EXPECT_EQ(std::get<2>(batched), std::get<2>(single)) << "buffered " << buffered;
+    EXPECT_EQ(std::get<3>(batched), std::get<3>(single)) << "buffered " << buffered;
   }
 }
 
