@@ -31,18 +31,7 @@ struct PeerPlot {
   ~PeerPlot() { plend(); }
 };
 
-struct Data {
-  std::vector<double> x, y, e, lo, hi;
-  explicit Data(int n) : x(n), y(n), e(n), lo(n), hi(n) {
-    for (int i = 0; i < n; ++i) {
-      x[i] = 10.0 * i / (n - 1);
-      y[i] = 0.9 * std::sin(x[i] * 3.0);
-      e[i] = 0.05 + 0.02 * std::cos(x[i] * 7.0);
-      lo[i] = y[i] - e[i];
-      hi[i] = y[i] + e[i];
-    }
-  }
-};
+using Data = plot_kinds::Series;
 
 void report(benchmark::State& state, double ours, double theirs, int n) {
   state.counters["per_point_ns"] = 1e9 * ours / (static_cast<double>(state.iterations()) * n);

@@ -121,6 +121,29 @@ TEST_F(BarsTest, HistogramsCountAtTheirEdgesAlike) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+TEST_F(BarsTest, EqualBinsCountAsTheirEdgesOverManyValues) {
+  // Bins of width 1 from 0 to 64 (64 and 70 000 of them: counted a block at
+  // a time, and one by one), where both forms place every value exactly:
+  // values on and between the edges, outside, NaN and infinite, more than
+  // a block of them and not a multiple of the counter sets.
+  hstmod("none");
+  std::vector<double> x;
+  for (int i = 0; i < 5003; ++i) {
+    const int k = (i * 7919) % 600;
+    x.push_back(k % 97 == 0 ? kNaN : k % 89 == 0 ? HUGE_VAL : (k - 40) / 8.0);
+  }
+  for (const int nbin : {64, 70000}) {
+    std::vector<double> edges(nbin + 1);
+    for (int k = 0; k <= nbin; ++k) edges[k] = k;
+    std::vector<double> by_edges(nbin, -1.0), equal(nbin, -1.0);
+    histog(x.data(), static_cast<int>(x.size()), edges.data(), nbin, by_edges.data());
+    histbn(x.data(), static_cast<int>(x.size()), 0.0, nbin, nbin, equal.data());
+    EXPECT_EQ(equal, by_edges) << nbin << " bins";
+    EXPECT_GT(by_edges[63], 0.0);
+  }
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
 TEST_F(BarsTest, HistogramsDrawBarsOrASteppedOutline) {
   ASSERT_NO_FATAL_FAILURE(axis_system());
   const double x[] = {1.5, 2.0, 2.0, 4.5};
