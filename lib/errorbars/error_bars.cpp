@@ -36,34 +36,62 @@ bool valid_input(VelState* s, const double* x, const double* y, const double* e1
   return true;
 }
 
-void segment(VelState* s, double x0, double y0, double x1, double y1) {
-  strtqq(s, x0, y0);
-  connqq(s, x1, y1);
-}
+// The lines of many bars, handed to the pipeline together.
+struct BarLines {
+  static constexpr int kLines = 512;
+  static constexpr int kLongest = 6;
+  double x[kLines * kLongest], y[kLines * kLongest];
+  int counts[kLines];
+  int lines = 0, total = 0;
+
+  void to(double px, double py) {
+    x[total] = px;
+    y[total] = py;
+    ++total;
+    ++counts[lines];
+  }
+  void start(VelState* s, double px, double py) {
+    if (lines == kLines || total + kLongest > kLines * kLongest) draw(s);
+    counts[lines] = 0;
+    to(px, py);
+  }
+  void end() { ++lines; }
+  void segment(VelState* s, double x0, double y0, double x1, double y1) {
+    start(s, x0, y0);
+    to(x1, y1);
+    end();
+  }
+  void draw(VelState* s) {
+    qqlines(s, x, y, counts, lines);
+    lines = total = 0;
+  }
+};
 
 // One bar from (x0, y0) to (x1, y1), in plot coordinates, with its caps
 // across it, half a cap width to either side. A solid bar and its caps are
 // one polyline that runs back along half of the first cap (the same
 // pixels), so that each bar costs the device one line instead of three.
-void bar(VelState* s, Direction dir, double x0, double y0, double x1, double y1, double half) {
+void bar(VelState* s, BarLines& out, Direction dir, double x0, double y0, double x1, double y1,
+         double half) {
   if (half <= 0.0) {
-    segment(s, x0, y0, x1, y1);
+    out.segment(s, x0, y0, x1, y1);
     return;
   }
   const double ux = dir == Direction::kVertical ? half : 0.0;
   const double uy = dir == Direction::kVertical ? 0.0 : half;
   if (s->draw.pattern_len <= 1) {
-    strtqq(s, x0 - ux, y0 - uy);
-    connqq(s, x0 + ux, y0 + uy);
-    connqq(s, x0, y0);
-    connqq(s, x1, y1);
-    connqq(s, x1 - ux, y1 - uy);
-    connqq(s, x1 + ux, y1 + uy);
+    out.start(s, x0 - ux, y0 - uy);
+    out.to(x0 + ux, y0 + uy);
+    out.to(x0, y0);
+    out.to(x1, y1);
+    out.to(x1 - ux, y1 - uy);
+    out.to(x1 + ux, y1 + uy);
+    out.end();
     return;
   }
-  segment(s, x0, y0, x1, y1);
-  segment(s, x0 - ux, y0 - uy, x0 + ux, y0 + uy);
-  segment(s, x1 - ux, y1 - uy, x1 + ux, y1 + uy);
+  out.segment(s, x0, y0, x1, y1);
+  out.segment(s, x0 - ux, y0 - uy, x0 + ux, y0 + uy);
+  out.segment(s, x1 - ux, y1 - uy, x1 + ux, y1 + uy);
 }
 
 void draw_bars(const char* routine, Direction dir, const double* x, const double* y,
@@ -72,6 +100,7 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
   if (s == nullptr || !valid_input(s, x, y, e1, e2, n)) return;
   const double half = s->errorbars.cap_width / 2.0;
   sclpax(s, 0);
+  BarLines lines;
   for (int i = 0; i < n; ++i) {
     double x0 = x[i], y0 = y[i], x1 = x[i], y1 = y[i];
     if (dir == Direction::kVertical) {
@@ -88,8 +117,9 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
     if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]) ||
         !std::isfinite(p[3]))
       continue;
-    bar(s, dir, p[0], p[1], p[2], p[3], half);
+    bar(s, lines, dir, p[0], p[1], p[2], p[3], half);
   }
+  lines.draw(s);
   sclpax(s, 1);
 }
 
