@@ -19,13 +19,18 @@ namespace {
 // so that threads plotting at once draw what each would draw alone.
 std::atomic<int> shared_tick_direction{0};
 
-bool from_first_point(VelState* s) {
-  if (jqqthr() == 0) return shared_tick_direction.fetch_xor(1) == 0;
+// The directions of the next n ticks, taken at once: true when the first
+// of them draws from its first point; they alternate from there.
+bool take_directions(VelState* s, int n) {
+  const int flip = n & 1;
+  if (jqqthr() == 0) return shared_tick_direction.fetch_xor(flip) == 0;
   std::uint8_t& direction = s->axes.tick_direction;
   const bool first = direction == 0;
-  direction ^= 1;
+  direction ^= flip;
   return first;
 }
+
+bool from_first_point(VelState* s) { return take_directions(s, 1); }
 
 }  // namespace
 
@@ -78,20 +83,29 @@ namespace {
 // is the line rvline would draw, in the direction it would draw it.
 struct Ticks {
   static constexpr int kBatch = 256;
+  int ends[kBatch][4];
   double x[2 * kBatch], y[2 * kBatch];
   int counts[kBatch];
   int n = 0;
 
   void add(VelState* s, int x1, int y1, int x2, int y2) {
-    const bool forward = from_first_point(s);
-    x[2 * n] = forward ? x1 : x2;
-    y[2 * n] = forward ? y1 : y2;
-    x[2 * n + 1] = forward ? x2 : x1;
-    y[2 * n + 1] = forward ? y2 : y1;
-    counts[n] = 2;
+    ends[n][0] = x1;
+    ends[n][1] = y1;
+    ends[n][2] = x2;
+    ends[n][3] = y2;
     if (++n == kBatch) draw(s);
   }
   void draw(VelState* s) {
+    if (n == 0) return;
+    bool forward = take_directions(s, n);
+    for (int i = 0; i < n; ++i, forward = !forward) {
+      const int from = forward ? 0 : 2, to = 2 - from;
+      x[2 * i] = ends[i][from];
+      y[2 * i] = ends[i][from + 1];
+      x[2 * i + 1] = ends[i][to];
+      y[2 * i + 1] = ends[i][to + 1];
+      counts[i] = 2;
+    }
     qqlines(s, x, y, counts, n);
     n = 0;
   }

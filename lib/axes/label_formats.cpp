@@ -3,6 +3,7 @@
 #include "lib/axes/label_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,20 @@ constexpr double kFixedLargest = 1e6;
 int ceil_decimals(double step) {
   const double d = std::ceil(-std::log10(std::fabs(step)));
   return static_cast<int>(std::clamp(d, -400.0, 400.0));
+}
+
+// 10^t, as std::pow gives it; the whole powers that labels take most often
+// come from a table of its results, made once.
+double power_of_ten(double t) {
+  constexpr int kLowest = -400, kHighest = 400;
+  static const std::array<double, kHighest - kLowest + 1> powers = [] {
+    std::array<double, kHighest - kLowest + 1> p{};
+    for (int e = kLowest; e <= kHighest; ++e) p[e - kLowest] = std::pow(10.0, e);
+    return p;
+  }();
+  if (t >= kLowest && t <= kHighest && t == std::floor(t))
+    return powers[static_cast<std::size_t>(static_cast<int>(t) - kLowest)];
+  return std::pow(10.0, t);
 }
 
 int exponent_of(double v) {
@@ -69,7 +84,7 @@ int mantissa_decimals(const LabelRun& run) {
   for (int i = 0; i <= run.last && d < limit; ++i) {
     const double v = run.value(i);
     if (v == 0.0 || !std::isfinite(v)) continue;
-    const double power = std::pow(10.0, exponent_of(v));
+    const double power = power_of_ten(exponent_of(v));
     const double mantissa = v / power;
     d = std::max(d, exact_decimals(mantissa, limit, residue / power + relative * mantissa));
   }
@@ -112,7 +127,7 @@ void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
     // A whole mantissa, as every decade has: no need for the C library's
     // conversion, which costs more than drawing the label.
     int e = exponent_of(value);
-    double m = std::nearbyint(value / std::pow(10.0, e));
+    double m = std::nearbyint(value / power_of_ten(e));
     if (std::fabs(m) >= 10.0) {
       m /= 10.0;
       ++e;
@@ -137,7 +152,7 @@ void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
 
 double LabelRun::value(int i) const {
   const double t = i * step + first;
-  if (log) return std::pow(10.0, t);
+  if (log) return power_of_ten(t);
   // A sum that should be zero comes out as a rounding residue.
   return std::fabs(t) < 1e-9 * std::fabs(step) ? 0.0 : t;
 }

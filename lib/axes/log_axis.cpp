@@ -1,6 +1,7 @@
 // What is particular to logarithmic axes: the minor ticks inside and between
 // decades, and a label step of whole decades that keeps labels apart.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -27,6 +28,16 @@ int label_room(VelState* s, const AxisSide& side, double step) {
   return maxnuy(s, side.end, side.first, step, side.kind) + h;
 }
 
+// log10(m) for m = 1..9, computed once.
+const std::array<double, 10>& digit_logs() {
+  static const std::array<double, 10> logs = [] {
+    std::array<double, 10> l{};
+    for (int m = 1; m <= 9; ++m) l[m] = std::log10(static_cast<double>(m));
+    return l;
+  }();
+  return logs;
+}
+
 }  // namespace
 
 void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context) {
@@ -36,10 +47,11 @@ void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit,
   const bool in_decades = std::fabs(side.step) < 1.5;
   if (!in_decades && per_decade < kDecadeTickRoom) return;
   const double first = std::floor(lo);
+  const std::array<double, 10>& logs = digit_logs();
   int count = 0;
   for (double j = first; j <= hi && count < kMaxMarks; j += 1.0) {
     for (int m = in_decades ? 2 : 1; m <= (in_decades ? 9 : 1); ++m) {
-      const double t = j + std::log10(static_cast<double>(m));
+      const double t = j + logs[m];
       if (t < lo - 1e-9 || t > hi + 1e-9 || on_label(side, t)) continue;
       visit(s, side, axis_position(side, t), false, context);
       ++count;

@@ -66,7 +66,11 @@ void alfcha(VelState* s, std::int32_t code) {
     std::int32_t sent = 32;
     w = window_width(s, code, g, index, &sent);
     t.char_gap = 0.1 * t.height;
-    if (t.measure_only == 0) qqchar(s, sent, t.text_pen_x, t.text_pen_y, w);
+    if (t.measure_only == 0) {
+      // The vector glyphs before it come first.
+      if (t.glyph_lines != nullptr) flush_glyph_lines(s, t.glyph_lines);
+      qqchar(s, sent, t.text_pen_x, t.text_pen_y, w);
+    }
   } else {
     w = vector_glyph(s, index);
   }

@@ -16,6 +16,8 @@ inline constexpr int kAlphabets = 6;
 // once when the alphabet is registered, so a character costs a lookup.
 inline constexpr int kIndexedGlyphs = 264;
 
+struct GlyphLines;
+
 struct TextState {
   // ---- text settings and the working fields of one text ----
   std::int32_t height;
@@ -31,6 +33,9 @@ struct TextState {
   double text_pen_y;
   double char_gap;
   std::int32_t measure_only;
+  // The strokes of the text being drawn, collected to go to the pipeline
+  // together; null between texts.
+  GlyphLines* glyph_lines;
   // 1 while texts that start or end off the page are not reported one by
   // one (the labels of an axis whose labels were cut off, reported once).
   std::uint8_t page_reports_off;

@@ -247,9 +247,10 @@ double vector_glyph(VelState* s, std::int32_t index) {
   if (t.measure_only == 0 && i >= 2) {
     GlyphCursor cursor = glyph_record(s, i);
     GlyphStroke stroke{};
-    GlyphLines lines;
-    while (gconpa(&cursor, &stroke)) alfcon(s, stroke, &lines);
-    flush_glyph_lines(s, &lines);
+    GlyphLines own;
+    GlyphLines* lines = t.glyph_lines != nullptr ? t.glyph_lines : &own;
+    while (gconpa(&cursor, &stroke)) alfcon(s, stroke, lines);
+    if (lines == &own) flush_glyph_lines(s, &own);
   }
   return width;
 }

@@ -12,14 +12,13 @@ namespace {
 constexpr int kDraw = 2;
 
 // The polyline leaves out its end pixel, so that pixel is set too, in the
-// same call, and both reach the screen together.
+// same call: both reach the screen together, as every drawing call does.
 void draw_pending(VelState* s, WindowData* d) {
   const int n = d->point_count;
   if (n >= 2) {
     win::POINT pts[kPendingPoints];
     for (int i = 0; i < n; ++i) pts[i] = win::POINT{d->points[i][0], d->points[i][1]};
     if (win::PolylinesWithEnds(d->dc, pts, &n, 1, d->colour) == win::FALSE) qqwlost(s);
-    win::GdiFlush();
   } else if (n == 1 && d->moved_only == 0) {
     // A draw to the pen position itself shows as one dot.
     win::SetPixel(d->dc, d->points[0][0], d->points[0][1], d->colour);
@@ -109,7 +108,6 @@ void qqwlines(VelState* s, const std::int32_t (*points)[2], const int* counts, i
   if (lines > 1) {
     if (win::PolylinesWithEnds(d->dc, pts, counts, lines - 1, d->colour) == win::FALSE)
       qqwlost(s);
-    win::GdiFlush();
   }
   // The last line waits for the next move, as a line drawn alone does.
   const int last = counts[lines - 1];
