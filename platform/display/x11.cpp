@@ -21,6 +21,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "platform/display/x11_answer.h"
 #include "platform/display/x11_errors.h"
 #include "platform/display/x11_image.h"
 #include "platform/display/x11_pipe_guard.h"
@@ -498,8 +499,11 @@ class X11Display final : public Display {
 }  // namespace
 
 std::unique_ptr<Display> make_x11_display() {
+  xcb_connection_t* answered = nullptr;
+  if (!x11_server_answers(&answered)) return nullptr;
   const PipeSignalGuard pipe_guard;
   ::Display* dpy = XOpenDisplay(nullptr);
+  xcb_disconnect(answered);  // only now that the display has a client of its own
   if (!dpy) return nullptr;
   return std::make_unique<X11Display>(dpy);
 }
