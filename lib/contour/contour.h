@@ -48,21 +48,25 @@ LevelCrossings level_crossings(const Grid& g, const double* levels, int n);
 
 // The edges a line of the current level has passed, kept from level to
 // level so that the room is cleared only once in 65535 levels.
-class EdgeMarks {
- public:
+struct EdgeMarks {
   explicit EdgeMarks(const Grid& g);
   void next_level();
-  bool marked(std::int64_t e) const { return stamp_[static_cast<std::size_t>(e)] == current_; }
-  void mark(std::int64_t e) { stamp_[static_cast<std::size_t>(e)] = current_; }
-
- private:
-  std::vector<std::uint16_t> stamp_;
-  std::uint16_t current_ = 0;
+  bool marked(std::int64_t e) const { return stamp[static_cast<std::size_t>(e)] == current; }
+  void mark(std::int64_t e) { stamp[static_cast<std::size_t>(e)] = current; }
+  std::vector<std::uint16_t> stamp;
+  std::uint16_t current = 0;
 };
 
 // trace_level from the level's crossed edges as level_crossings found them.
 std::vector<Polyline> trace_crossings(const Grid& g, double level,
                                       const std::vector<std::int64_t>& crossed_edges, EdgeMarks& marks);
+
+// Polygons in user coordinates: sizes[k] points of polygon k, one after
+// another in x and y.
+struct Polygons {
+  std::vector<double> x, y;
+  std::vector<int> sizes;
+};
 
 // The pieces of the region lo <= z < hi inside cell (i, j), in user
 // coordinates: sizes[k] points of piece k, one after another in x and y.
@@ -70,27 +74,9 @@ std::vector<Polyline> trace_crossings(const Grid& g, double level,
 // alone, so neighbouring cells meet without gap or overlap; inside a cell
 // the pieces are bounded by the contour lines of lo and hi as they are
 // traced, so that filled regions and lines agree (saddles included).
-struct CellBorderPoint {
-  double x, y;
-  int side;      // 0 below, 1 right, 2 above, 3 left; -1 for a corner
-  int level;     // 0 = lo, 1 = hi, for a crossing
-  bool leaving;  // the border leaves the region here
-};
-// Polygons in user coordinates: sizes[k] points of polygon k, one after
-// another in x and y.
-struct Polygons {
-  std::vector<double> x, y;
-  std::vector<int> sizes;
-};
-struct CellPolygons : Polygons {
-  // Room the routine reuses from cell to cell.
-  std::vector<CellBorderPoint> border;
-  std::vector<std::uint8_t> used;
-};
-void band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& out);
-// The same pieces appended to out, with room's border and used as room.
-void add_band_polygons(const Grid& g, int i, int j, double lo, double hi, CellPolygons& room,
-                       Polygons& out);
+void band_polygons(const Grid& g, int i, int j, double lo, double hi, Polygons& out);
+// The same pieces appended to out.
+void add_band_polygons(const Grid& g, int i, int j, double lo, double hi, Polygons& out);
 
 // Stores the defaults of the contour plots; called from resall.
 void contour_defaults(VelState* s);

@@ -69,10 +69,6 @@ class Collector {
   }
 
  private:
-  int point_band(int i, int j) const {
-    return b_.of_point[static_cast<std::size_t>(i + static_cast<std::int64_t>(j) * g_.nx)];
-  }
-
   void close_run(int band, int from, int to, int j) {
     if (band < 0 || band >= b_.count || to <= from) return;
     const double x[4] = {g_.x[from], g_.x[to], g_.x[to], g_.x[from]};
@@ -83,39 +79,40 @@ class Collector {
   // A run of whole cells of one region along the row is one rectangle; a
   // cell that levels cross gives the pieces of each region it holds.
   void row(int j) {
+    const std::int16_t* below = &b_.of_point[static_cast<std::size_t>(static_cast<std::int64_t>(j) * g_.nx)];
+    const std::int16_t* above = below + g_.nx;
     int run_band = -1, run_from = 0;
     for (int i = 0; i + 1 < g_.nx; ++i) {
-      const int c[4] = {point_band(i, j), point_band(i + 1, j), point_band(i + 1, j + 1),
-                        point_band(i, j + 1)};
-      int lo = c[0], hi = c[0];
-      bool hole = false;
-      for (int v : c) {
-        hole = hole || v == kNotANumber;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-      }
-      if (!hole && lo == hi) {
-        if (lo == run_band) continue;
+      const int c[4] = {below[i], below[i + 1], above[i + 1], above[i]};
+      if (c[0] == c[1] && c[0] == c[2] && c[0] == c[3] && c[0] != kNotANumber) {
+        if (c[0] == run_band) continue;
         close_run(run_band, run_from, i, j);
-        run_band = lo;
+        run_band = c[0];
         run_from = i;
         continue;
       }
       close_run(run_band, run_from, i, j);
       run_band = -1;
-      if (hole) continue;
-      for (int k = std::max(lo, 0); k <= std::min(hi, b_.count - 1); ++k) {
-        add_band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], room_,
-                          regions_[static_cast<std::size_t>(k)]);
-      }
+      crossed_cell(i, j, c);
     }
     close_run(run_band, run_from, g_.nx - 1, j);
+  }
+
+  // The pieces of each region in a cell that levels cross.
+  void crossed_cell(int i, int j, const int c[4]) {
+    int lo = c[0], hi = c[0];
+    for (int k = 0; k < 4; ++k) {
+      if (c[k] == kNotANumber) return;
+      lo = std::min(lo, c[k]);
+      hi = std::max(hi, c[k]);
+    }
+    for (int k = std::max(lo, 0); k <= std::min(hi, b_.count - 1); ++k)
+      add_band_polygons(g_, i, j, b_.levels[k], b_.levels[k + 1], regions_[static_cast<std::size_t>(k)]);
   }
 
   const Grid& g_;
   const Bands& b_;
   std::vector<RegionPolygons> regions_;
-  CellPolygons room_;
 };
 
 // Fills the polygons of one region with the current pattern and colour,

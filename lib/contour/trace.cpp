@@ -154,15 +154,15 @@ class Tracer {
 }  // namespace
 
 EdgeMarks::EdgeMarks(const Grid& g)
-    : stamp_(g.nx < 2 || g.ny < 2 ? 0
+    : stamp(g.nx < 2 || g.ny < 2 ? 0
                                   : static_cast<std::size_t>(static_cast<std::int64_t>(g.nx - 1) * g.ny +
                                                              static_cast<std::int64_t>(g.nx) * (g.ny - 1)),
              0) {}
 
 void EdgeMarks::next_level() {
-  if (++current_ != 0) return;
-  std::fill(stamp_.begin(), stamp_.end(), 0);
-  current_ = 1;
+  if (++current != 0) return;
+  std::fill(stamp.begin(), stamp.end(), 0);
+  current = 1;
 }
 
 std::vector<Polyline> trace_crossings(const Grid& g, double level,

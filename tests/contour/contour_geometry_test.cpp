@@ -161,7 +161,7 @@ TEST(ContourBands, RegionsTileEachCellAndMeetExactlyAtCellBorders) {
   });
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<double> levels = {-inf, -0.6, -0.2, 0.0, 0.1, 0.45, 0.8, inf};
-  CellPolygons pieces;
+  Polygons pieces;
   auto area = [&pieces] {
     double a = 0.0;
     std::size_t first = 0;
