@@ -52,18 +52,23 @@ class Finder {
         if (here[i] != kHole) guess = here[i];
       }
       const std::int64_t across = static_cast<std::int64_t>(j) * (nx - 1);
-      for (int i = 0; i + 1 < nx; ++i) add(across + i, here[i], here[i + 1]);
+      for (int i = 0; i + 1 < nx; ++i) {
+        if (here[i] != here[i + 1]) add(across + i, here[i], here[i + 1]);
+      }
       if (j > 0) {
         const std::int64_t up = horizontal_ + static_cast<std::int64_t>(j - 1) * nx;
-        for (int i = 0; i < nx; ++i) add(up + i, below[i], here[i]);
+        for (int i = 0; i < nx; ++i) {
+          if (below[i] != here[i]) add(up + i, below[i], here[i]);
+        }
       }
       below.swap(here);
     }
   }
 
  private:
+  // An edge whose ends lie in bands a != b.
   void add(std::int64_t edge, int a, int b) {
-    if (a == b || a == kHole || b == kHole) return;
+    if (a == kHole || b == kHole) return;
     for (int p = std::min(a, b); p < std::max(a, b); ++p)
       out_.edges[static_cast<std::size_t>(l_.index[static_cast<std::size_t>(p)])].push_back(edge);
   }
