@@ -1,6 +1,6 @@
 // Counting into equal bins at memory speed: the bins of a block of values
 // are computed without a branch, so that the compiler works on several
-// values at once, then tallied in integer counters, four sets of them taken
+// values at once, then tallied in integer counters, two sets of them taken
 // in turn so that values falling into the same bin one after the other do
 // not wait for each other's increment. Both give the counts of the plain
 // loop exactly: the same arithmetic picks each bin.
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kBlock = 1024;
-constexpr int kSets = 4;
+constexpr int kSets = 2;
 constexpr int kLargestTallied = 1 << 16;  // bins; more would spread the counters too thin
 
 // The bin of each of n values; nbin (the counter of the values not
