@@ -1,6 +1,7 @@
 /* A helix in a three-dimensional axis system: the box seen in perspective
- * from a viewpoint, labelled axes on its visible edges, the curve through
- * the box and a symbol at every tenth point of it. */
+ * from a viewpoint, labelled axes on its visible edges, a dotted grid on the
+ * faces behind, the curve through the box and a symbol at every tenth point
+ * of it. */
 #include <math.h>
 #include <velmor.h>
 
@@ -30,6 +31,10 @@ int main(void) {
   titlin("A helix in a 3-D box", 2);
   graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, 0.0, 3.0, 0.0, 1.0);
   title();
+  setrgb(0.6, 0.6, 0.6);
+  dot();
+  grid("major", "xyz");
+  solid();
 
   color("red");
   curv3d(x, y, z, kPoints);

@@ -1,6 +1,7 @@
 ! A helix in a three-dimensional axis system: the box seen in perspective
-! from a viewpoint, labelled axes on its visible edges, the curve through
-! the box and a symbol at every tenth point of it.
+! from a viewpoint, labelled axes on its visible edges, a dotted grid on the
+! faces behind, the curve through the box and a symbol at every tenth point
+! of it.
 program helix_3d
   use velmor
   implicit none
@@ -30,6 +31,10 @@ program helix_3d
   call titlin('A helix in a 3-D box', 2)
   call graf3d(-1d0, 1d0, -1d0, 0.5d0, -1d0, 1d0, -1d0, 0.5d0, 0d0, 3d0, 0d0, 1d0)
   call title()
+  call setrgb(0.6d0, 0.6d0, 0.6d0)
+  call dot()
+  call grid('major', 'xyz')
+  call solid()
 
   call color('red')
   call curv3d(x, y, z, npoints)

@@ -8,6 +8,7 @@
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
+#include "lib/threed/threed.h"
 #include "velmor.h"
 
 namespace {
@@ -36,6 +37,10 @@ void grid(const char* copt, const char* caxes) {
   const int lines = jqqind(s, "MAJO+MINO+ALL ", 3, copt);
   if (lines == 0) return;
   const AxisLetters axes = axis_letters(caxes);
+  if (s->core.level == 3) {
+    box_grid(s, (lines & kGridMajor) != 0, (lines & kGridMinor) != 0, axes.named);
+    return;
+  }
   sclpax(s, 0);
   for (const int kind : {kAxisX, kAxisY}) {
     if (!axes.named[kind]) continue;

@@ -150,24 +150,17 @@ EdgeAxis edge_axis(const VelState* s, int kind) {
   const int c = axis_corner(s, kind);
   const Point a = plot_of(project_box(s, box_corner(s, c)));
   const Point b = plot_of(project_box(s, box_corner(s, edge_end(c, kind))));
-  const double scaling[3][4] = {{t.xa, t.xe, t.xor_, t.xstp},
-                                {t.ya, t.ye, t.yor, t.ystp},
-                                {t.za, t.ze, t.zor, t.zstp}};
-  const double* k = scaling[kind];
-  return EdgeAxis{kind,   box_corner(s, c), t.box_side[kind], outward(s, kind, c, a, b),
-                  k[0],   k[1],             k[2],             k[3]};
+  const AxisSide k = scaling_side(s, kind);
+  return EdgeAxis{kind,    box_corner(s, c), t.box_side[kind], outward(s, kind, c, a, b),
+                  k.begin, k.end,            k.first,          k.step};
 }
 
-// The side as the 2-D axes count their ticks and labels.
-AxisSide counting_side(const EdgeAxis& e) {
-  return AxisSide{e.begin, e.end, e.first, e.step, 2, 0, 0, 0, e.kind, false};
-}
 
 void draw_ticks(VelState* s, const EdgeAxis& e) {
   const AxesState& a = s->axes;
   const int k = a.ticks[e.kind];
   if (k < 1) return;
-  const TickRange range = tick_range(counting_side(e), k);
+  const TickRange range = tick_range(scaling_side(s, e.kind), k);
   if (range.cut) report_marks_cut(s, e.kind);
   const double interval = e.step / k;
   for (std::int64_t i = range.first; i <= range.last; ++i) {
@@ -246,6 +239,15 @@ void draw_axis(VelState* s, int kind) {
 }
 
 }  // namespace
+
+AxisSide scaling_side(const VelState* s, int kind) {
+  const ThreedState& t = s->threed;
+  const double scaling[3][4] = {{t.xa, t.xe, t.xor_, t.xstp},
+                                {t.ya, t.ye, t.yor, t.ystp},
+                                {t.za, t.ze, t.zor, t.zstp}};
+  const double* k = scaling[kind];
+  return AxisSide{k[0], k[1], k[2], k[3], 2, 0, 0, 0, kind, false};
+}
 
 void draw_box_axes(VelState* s) {
   draw_edges(s);

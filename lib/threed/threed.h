@@ -19,5 +19,9 @@ Projected project3(const VelState* s, double x, double y, double z);
 // user coordinates (it may lie outside the axis ranges).
 void eye_position(const VelState* s, double* x, double* y, double* z);
 
+// Grid lines at the major and (or) minor ticks of the named axes (X, Y, Z)
+// on the box's faces that the eye sees from inside, through the projection.
+void box_grid(VelState* s, bool major, bool minor, const bool named[3]);
+
 // Stores the defaults of box3d and view3d; called by resall at every velini.
 void threed_defaults(VelState* s);

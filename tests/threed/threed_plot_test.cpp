@@ -342,3 +342,68 @@ TEST_F(Threed, TwoDimensionalRoutinesOfLevelThreeUseTheAxisRectangle) {
   EXPECT_EQ(s->axes.legend_curve_no, 2);
   EXPECT_EQ(messages.text(), "");
 }
+
+// grid at level 3: at the ticks of the named axes, lines across the three
+// faces the eye sees from inside, each running from edge to edge; a line
+// that would lie on an edge the box draws is left out.
+TEST_F(Threed, GridLinesLieOnTheBackFacesOfTheBox) {
+  struct Case {
+    double az, el;
+    const char* copt;
+    const char* caxes;
+    int ticks;
+    double back[3];  // the box coordinate of each axis' face behind
+    double values[3][5];  // per axis the values with lines; NaN ends the list
+  };
+  const double n = kNan;
+  const Case cases[] = {
+      // The eye on the high-X, low-Y, high-Z side: the lines at x = 1,
+      // y = -1 and z = 1 would lie on drawn edges.
+      {30, 30, "major", "xyz", 1, {-1, 1, -1},
+       {{-1, -0.5, 0, 0.5, n}, {-0.5, 0, 0.5, 1, n}, {-1, -0.5, 0, 0.5, n}}},
+      // From below on the low-X, high-Y side: the top is behind.
+      {210, -30, "ALL", "zX", 1, {1, -1, 1},
+       {{-0.5, 0, 0.5, 1, n}, {n}, {-0.5, 0, 0.5, 1, n}}},
+      {30, 30, "minor", "y", 2, {-1, 1, -1}, {{n}, {-0.75, -0.25, 0.25, 0.75, n}, {n}}},
+  };
+  ASSERT_NO_FATAL_FAILURE(open());
+  axspos(400, 1800);
+  axslen(1800, 1500);
+  for (const Case& c : cases) {
+    if (s->core.level == 3) endgrf();
+    ticks(c.ticks, "XYZ");
+    view3d(c.az, c.el, 8.0);
+    graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5);
+    flush();
+    pens.clear();
+    color("red");
+    grid(c.copt, c.caxes);
+    flush();
+    using Segment = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    std::vector<Segment> expected, drawn;
+    for (int k = 0; k < 3; ++k) {
+      for (const double v : c.values[k]) {
+        if (std::isnan(v)) break;
+        for (int face = 0; face < 3; ++face) {
+          if (face == k) continue;
+          double a[3], b[3];
+          a[k] = b[k] = v;
+          a[face] = b[face] = c.back[face];
+          a[3 - k - face] = -1.0;
+          b[3 - k - face] = 1.0;
+          expected.push_back(std::minmax(pixel_of(a[0], a[1], a[2]), pixel_of(b[0], b[1], b[2])));
+        }
+      }
+    }
+    std::pair<int, int> at{};
+    for (const PenCommand& p : pens) {
+      EXPECT_EQ(p.colour, s->draw.current_colour);
+      if (p.pen == kPenDraw) drawn.push_back(std::minmax(at, std::pair<int, int>{p.x, p.y}));
+      at = {p.x, p.y};
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, expected) << c.az << " " << c.el << " " << c.copt;
+  }
+  EXPECT_EQ(messages.text(), "");
+}
