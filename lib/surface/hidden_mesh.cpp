@@ -10,8 +10,10 @@
 
 namespace {
 
+std::int64_t index(const ProjectedGrid& g, int i, int j) { return i + static_cast<std::int64_t>(j) * g.nx; }
+
 bool node(const ProjectedGrid& g, int i, int j, PlotPoint* p) {
-  const std::int64_t k = i + static_cast<std::int64_t>(j) * g.nx;
+  const std::int64_t k = index(g, i, j);
   *p = PlotPoint{g.x[k], g.y[k]};
   return std::isfinite(p->x) && std::isfinite(p->y);
 }
@@ -20,6 +22,19 @@ std::vector<int> ranks(const std::vector<int>& order) {
   std::vector<int> rank(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) rank[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
   return rank;
+}
+
+// The segment from node k0 at a to node k1 at b cut to the part the grid's
+// cut keeps; false when nothing is kept.
+bool cut_segment(const ProjectedGrid& g, std::int64_t k0, std::int64_t k1, PlotPoint* a, PlotPoint* b) {
+  if (g.cut == nullptr) return true;
+  const ValueCut& c = *g.cut;
+  Span kept{};
+  if (!part_within(c.z[k0], c.z[k1], c.lo, c.hi, &kept)) return false;
+  const PlotPoint from = kept.t0 > 0.0 ? c.point(c.context, k0, k1, kept.t0) : *a;
+  if (kept.t1 < 1.0) *b = c.point(c.context, k0, k1, kept.t1);
+  *a = from;
+  return std::isfinite(a->x) && std::isfinite(a->y) && std::isfinite(b->x) && std::isfinite(b->y);
 }
 
 PlotPoint at(PlotPoint a, PlotPoint b, double t) {
@@ -74,13 +89,18 @@ Polylines hidden_mesh(const ProjectedGrid& g, const std::vector<int>& order_i,
       if (!node(g, i, j, &p)) continue;
       Segment seg[4];
       int n = 0;
+      const std::int64_t kp = index(g, i, j);
       for (int d : {-1, 1}) {
         const int k = i + d;
-        if (k >= 0 && k < g.nx && rank_i[k] < rank_i[i] && node(g, k, j, &q))
-          seg[n++] = Segment{q, p, &rows[static_cast<std::size_t>(j)], 0, 0};
+        PlotPoint b = p;
+        if (k >= 0 && k < g.nx && rank_i[k] < rank_i[i] && node(g, k, j, &q) &&
+            cut_segment(g, index(g, k, j), kp, &q, &b))
+          seg[n++] = Segment{q, b, &rows[static_cast<std::size_t>(j)], 0, 0};
         const int m = j + d;
-        if (m >= 0 && m < g.ny && rank_j[m] < rank_j[j] && node(g, i, m, &q))
-          seg[n++] = Segment{q, p, &columns[static_cast<std::size_t>(i)], 0, 0};
+        b = p;
+        if (m >= 0 && m < g.ny && rank_j[m] < rank_j[j] && node(g, i, m, &q) &&
+            cut_segment(g, index(g, i, m), kp, &q, &b))
+          seg[n++] = Segment{q, b, &columns[static_cast<std::size_t>(i)], 0, 0};
       }
       // All segments of the node are tested before any raises the horizon:
       // they meet at the node and do not hide one another.

@@ -56,12 +56,40 @@ void visible_spans(const Horizon& h, PlotPoint a, PlotPoint b, std::vector<Span>
 // Raises the horizon by the segment a-b.
 void horizon_add(Horizon& h, PlotPoint a, PlotPoint b);
 
+// The part of a straight piece whose value runs from z0 at t = 0 to z1 at
+// t = 1 that lies within lo .. hi; false when no part of positive length
+// does. A piece wholly inside gives exactly 0 .. 1.
+bool part_within(double z0, double z1, double lo, double hi, Span* kept);
+
+// The cut of a surface at two planes of its values: only what lies within
+// lo .. hi is kept. point gives the plot position of the point at parameter
+// t on the straight piece from node k0 to node k1 (k = i + j nx).
+struct ValueCut {
+  const double* z;
+  double lo, hi;
+  const void* context;
+  PlotPoint (*point)(const void* context, std::int64_t k0, std::int64_t k1, double t);
+};
+
+// A cell of the grid as a polygon in user coordinates.
+struct CellPolygon {
+  int n;
+  double x[8], y[8], z[8];
+};
+
+// Cuts the polygon to its part whose values lie within lo .. hi (the
+// values run straight along its sides); n becomes 0 when nothing is left.
+void cut_polygon(CellPolygon& p, double lo, double hi);
+
 // The grid's points in plot coordinates: node (i, j) at x[i + j nx],
 // y[i + j nx]; a node whose x or y is not a number is no part of the mesh.
+// With a cut, the grid lines are kept only where their values lie within
+// its planes; the horizon takes nothing of what is cut away.
 struct ProjectedGrid {
   int nx, ny;
   const double* x;
   const double* y;
+  const ValueCut* cut = nullptr;
 };
 
 // Visible polylines: sizes[k] points of polyline k, one after another.
@@ -85,6 +113,15 @@ Polylines hidden_mesh(const ProjectedGrid& g, const std::vector<int>& order_i,
 // eye. Throws std::bad_alloc.
 void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
                   std::vector<double>& y);
+
+// The plot position of the point at parameter t on the straight piece in
+// user coordinates from node k0 to node k1 of the grid (k = i + j nx); NaN
+// when it lies at or behind the eye.
+PlotPoint grid_point(const VelState* s, const Grid& g, std::int64_t k0, std::int64_t k1, double t);
+
+// The plot position of a point in user coordinates, NaN at or behind the
+// eye.
+PlotPoint seen_point(const VelState* s, double x, double y, double z);
 
 // The frame of a public surface routine: at level 3 only, a grid checked as
 // the contours check theirs, then draw(s, g), with warning 53 when memory

@@ -3,6 +3,7 @@
 // the mean of its corners, painted from the cells farthest from the eye to
 // the nearest, so that nearer cells cover what lies behind them.
 // Optionally each cell is outlined in the current colour.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,28 +39,61 @@ struct Quads {
   int outline_colour;
 };
 
+// The polygon x, y of n corners in plot coordinates, filled in the colour
+// and outlined when surlin asks for it.
+void paint(VelState* s, const Quads& q, int colour, const double* x, const double* y, int n) {
+  // The fill takes shifted plot coordinates, the pipeline's lines plain ones.
+  const double sx = s->draw.plot_shift_x, sy = s->draw.plot_shift_y;
+  double fx[8], fy[8];
+  for (int c = 0; c < n; ++c) {
+    fx[c] = x[c] + sx;
+    fy[c] = y[c] + sy;
+  }
+  qqsclr(s, colour);
+  qqarea(s, fx, fy, n);
+  if (s->surface.outline == 0) return;
+  qqsclr(s, q.outline_colour);
+  strtqq(s, x[n - 1], y[n - 1]);
+  connqq_points(s, x, y, n);
+  qqstrk(s);
+}
+
+// The part of cell (i, j) between the planes of zmin and zmax of the axis
+// system, projected; n = 0 when none is left.
+void cut_cell(const VelState* s, const Grid& g, int i, int j, double* x, double* y, int* n) {
+  CellPolygon p{4, {g.x[i], g.x[i + 1], g.x[i + 1], g.x[i]}, {g.y[j], g.y[j], g.y[j + 1], g.y[j + 1]}, {}};
+  const std::int64_t nx = g.nx;
+  const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
+  for (int c = 0; c < 4; ++c) p.z[c] = g.z[k[c]];
+  const ThreedState& t = s->threed;
+  cut_polygon(p, std::min(t.za, t.ze), std::max(t.za, t.ze));
+  for (int c = 0; c < p.n; ++c) {
+    const PlotPoint v = seen_point(s, p.x[c], p.y[c], p.z[c]);
+    x[c] = v.x;
+    y[c] = v.y;
+  }
+  *n = p.n;
+}
+
 void quad(VelState* s, const Quads& q, int i, int j) {
   const std::int64_t nx = q.g.nx;
   const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
-  double x[4], y[4], sum = 0.0;
+  const ThreedState& t = s->threed;
+  const double lo = std::min(t.za, t.ze), hi = std::max(t.za, t.ze);
+  double x[8], y[8], sum = 0.0;
+  bool inside = true;
   for (int c = 0; c < 4; ++c) {
     const double z = q.g.z[k[c]];
     if (!std::isfinite(z)) return;
     sum += z;
+    inside = inside && z >= lo && z <= hi;
     x[c] = q.px[static_cast<std::size_t>(k[c])];
     y[c] = q.py[static_cast<std::size_t>(k[c])];
   }
-  // The fill takes shifted plot coordinates, the pipeline's lines plain ones.
-  const double sx = s->draw.plot_shift_x, sy = s->draw.plot_shift_y;
-  const double fx[4] = {x[0] + sx, x[1] + sx, x[2] + sx, x[3] + sx};
-  const double fy[4] = {y[0] + sy, y[1] + sy, y[2] + sy, y[3] + sy};
-  qqsclr(s, scale_colour(s, sum / 4.0, q.range));
-  qqarea(s, fx, fy, 4);
-  if (s->surface.outline == 0) return;
-  qqsclr(s, q.outline_colour);
-  strtqq(s, x[3], y[3]);
-  connqq_points(s, x, y, 4);
-  qqstrk(s);
+  int n = 4;
+  if (!inside) cut_cell(s, q.g, i, j, x, y, &n);
+  // A cut cell keeps the colour of the whole.
+  if (n > 0) paint(s, q, scale_colour(s, sum / 4.0, q.range), x, y, n);
 }
 
 void colour_quads(VelState* s, const Grid& g) {

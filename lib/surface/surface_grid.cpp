@@ -11,6 +11,18 @@
 #include "lib/surface/surface.h"
 #include "lib/threed/threed.h"
 
+PlotPoint seen_point(const VelState* s, double x, double y, double z) {
+  const Projected p = project3(s, x, y, z);
+  return PlotPoint{p.depth > 0.0 ? p.x : std::numeric_limits<double>::quiet_NaN(), p.y};
+}
+
+PlotPoint grid_point(const VelState* s, const Grid& g, std::int64_t k0, std::int64_t k1, double t) {
+  const double x0 = g.x[k0 % g.nx], y0 = g.y[k0 / g.nx], x1 = g.x[k1 % g.nx], y1 = g.y[k1 / g.nx];
+  // Weighted, not stepped: the difference of two huge values may overflow.
+  const double u = 1.0 - t;
+  return seen_point(s, x0 * u + x1 * t, y0 * u + y1 * t, g.z[k0] * u + g.z[k1] * t);
+}
+
 void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
                   std::vector<double>& y) {
   const std::size_t n = static_cast<std::size_t>(g.nx) * static_cast<std::size_t>(g.ny);
@@ -25,8 +37,8 @@ void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
         continue;
       }
       // A node at or behind the eye has no place in the picture.
-      const Projected p = project3(s, g.x[i], g.y[j], z);
-      x[k] = p.depth > 0.0 ? p.x : std::numeric_limits<double>::quiet_NaN();
+      const PlotPoint p = seen_point(s, g.x[i], g.y[j], z);
+      x[k] = p.x;
       y[k] = p.y;
     }
   }

@@ -1,6 +1,8 @@
 // The mesh of a matrix in the current three-dimensional axis system: its
 // grid lines, with the parts that the surface hides from the eye removed,
 // drawn as polylines in the current colour, line style and width.
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -38,6 +40,16 @@ bool clip_horizon(VelState* s, Horizon& h) {
   return ok;
 }
 
+struct MeshCut {
+  const VelState* s;
+  const Grid& g;
+};
+
+PlotPoint cut_point(const void* context, std::int64_t k0, std::int64_t k1, double t) {
+  const MeshCut& c = *static_cast<const MeshCut*>(context);
+  return grid_point(c.s, c.g, k0, k1, t);
+}
+
 void mesh(VelState* s, const Grid& g) {
   std::vector<double> px, py;
   project_grid(s, g, px, py);
@@ -45,7 +57,10 @@ void mesh(VelState* s, const Grid& g) {
   eye_position(s, &ex, &ey, &ez);
   Horizon h;
   if (!clip_horizon(s, h)) return;
-  const Polylines seen = hidden_mesh(ProjectedGrid{g.nx, g.ny, px.data(), py.data()},
+  const MeshCut context{s, g};
+  const ValueCut cut{g.z, std::min(s->threed.za, s->threed.ze), std::max(s->threed.za, s->threed.ze),
+                     &context, cut_point};
+  const Polylines seen = hidden_mesh(ProjectedGrid{g.nx, g.ny, px.data(), py.data(), &cut},
                                      near_to_far(g.x, g.nx, ex), near_to_far(g.y, g.ny, ey), h);
   draw_polylines(s, seen);
 }

@@ -4,6 +4,7 @@
 // colour bar's range, and the checks of the routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -193,4 +194,102 @@ TEST_F(SurfacePlot, BadCallsWarnAndDrawNothing) {
   EXPECT_NE(messages.text().find("Warning   2: Incorrect parameter in surlin"), std::string::npos);
   flush();
   EXPECT_TRUE(pens.empty());
+}
+
+namespace {
+
+struct Pixel {
+  double x, y;
+};
+
+double cross(Pixel o, Pixel a, Pixel b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull of the points, counter-clockwise in the picture's
+// coordinates (y down).
+std::vector<Pixel> hull(std::vector<Pixel> p) {
+  std::sort(p.begin(), p.end(), [](Pixel a, Pixel b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::vector<Pixel> h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+// Whether q lies in the convex polygon or within `slack` pixels of it.
+bool near_hull(const std::vector<Pixel>& h, Pixel q, double slack) {
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const Pixel a = h[i], b = h[(i + 1) % h.size()];
+    if (cross(a, b, q) < -slack * std::hypot(b.x - a.x, b.y - a.y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A peak above the box's top and a dip below its bottom: the surface is cut
+// at both planes, the cut edge lies on them, and the cells and lines within
+// the box are drawn as before.
+TEST_F(SurfacePlot, SurfacesAreCutAtTheTopAndTheBottomOfTheBox) {
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "surclr" : "surmsh");
+    ASSERT_NO_FATAL_FAILURE(open_box(0.0));
+    std::vector<Pixel> corners;
+    for (int c = 0; c < 8; ++c) {
+      const Projected p = project3(s, c & 1 ? 4.0 : 0.0, c & 2 ? 3.0 : 0.0, c & 4 ? 3.0 : 0.0);
+      corners.push_back(Pixel{p.x * s->core.device_scale, p.y * s->core.device_scale});
+    }
+    const std::vector<Pixel> box = hull(corners);
+    std::vector<win::COLORREF> before;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) before.push_back(pixel(x, y));
+    std::vector<double> z(16, 1.5);
+    z[1] = 6.0;    // node (1, 0) at the front, far above the box
+    z[14] = -4.0;  // node (2, 3) at the back, far below it
+    color("red");
+    zscale(0.0, 3.0);
+    if (filled) surclr(kX, 4, kY, 4, z.data());
+    else surmsh(kX, 4, kY, 4, z.data());
+    flush();
+    int changed = 0;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        if (pixel(x, y) == before[static_cast<std::size_t>(x + 800 * y)]) continue;
+        ++changed;
+        ASSERT_TRUE(near_hull(box, Pixel{double(x), double(y)}, 1.5)) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(changed, 0);
+    if (filled) {
+      // A cell within the box, and the kept part of the cell under the peak.
+      EXPECT_EQ(at(3.25, 1.5, 1.5), table_colour(1.5, {0.0, 3.0}));
+      EXPECT_EQ(at(0.9, 0.1, 2.8), table_colour((6.0 + 3 * 1.5) / 4.0, {0.0, 3.0}));
+    } else {
+      // The front line up to the peak is kept to its cut at z = 3.
+      EXPECT_EQ(at(0.5, 0.0, 3.75), kWhite);
+      EXPECT_EQ(at(1.0 / 6.0, 0.0, 2.25), win::RGB(255, 0, 0));
+      EXPECT_EQ(at(3.25, 0.0, 1.5), win::RGB(255, 0, 0));
+    }
+    velfin();
+    win::desktop::reset_for_tests();
+  }
+}
+
+// A wall far above the box, cut at the box's top, no longer hides the row
+// behind it that rises above that height.
+TEST_F(SurfacePlot, WhatTheCutTakesAwayHidesNothing) {
+  ASSERT_NO_FATAL_FAILURE(open_box(0.0));
+  const double wall[4] = {0.0, 6.0, 0.0, 2.9};
+  const std::vector<double> z = rows(wall);
+  color("red");
+  surmsh(kX, 4, kY, 4, z.data());
+  flush();
+  EXPECT_EQ(at(1.75, 3.0, 2.9), win::RGB(255, 0, 0));
+  EXPECT_EQ(at(1.75, 1.0, 3.0), kWhite);
 }
