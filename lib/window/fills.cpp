@@ -15,6 +15,8 @@ namespace {
 // More vertices than any polygon of the library needs; a larger request is
 // treated like one whose room cannot be had.
 constexpr int kMaxPolygonVertices = 1 << 20;
+// Polygons of up to this many corners are filled without asking for memory.
+constexpr int kSmallPolygon = 32;
 
 // The vertices live in malloc'd memory that is only ever used as points.
 win::POINT* vertices(WindowData* d) {
@@ -106,12 +108,19 @@ void qqwfillpolys(VelState* s, const std::int32_t (*points)[2], const int* sizes
   for (int k = 0; k < count; ++k) largest = std::max(largest, sizes[k]);
   if (largest < 3) return;
   qqwdrw(s, 0, 0, kPenFlush);  // lines drawn before stay below the fill
-  // Without room for the vertices the fill is lost, as in a failed draw.
-  auto* pts = static_cast<win::POINT*>(std::malloc(static_cast<std::size_t>(largest) * sizeof(win::POINT)));
-  if (pts == nullptr) return;
+  // Small polygons take their vertices on the stack; without room for a
+  // larger one's the fill is lost, as in a failed draw.
+  win::POINT small[kSmallPolygon];
+  win::POINT* pts = small;
+  if (largest > kSmallPolygon)
+    pts = static_cast<win::POINT*>(std::malloc(static_cast<std::size_t>(largest) * sizeof(win::POINT)));
+  if (pts == nullptr) {
+    qqwlost(s);
+    return;
+  }
   win::HBRUSH brush = win::CreateSolidBrush(d->colour);
   if (brush == nullptr) {
-    std::free(pts);
+    if (pts != small) std::free(pts);
     qqwlost(s);
     return;
   }
@@ -135,5 +144,5 @@ void qqwfillpolys(VelState* s, const std::int32_t (*points)[2], const int* sizes
   win::SelectObject(d->dc, old_pen);
   win::SelectObject(d->dc, old_brush);
   win::DeleteObject(brush);
-  std::free(pts);
+  if (pts != small) std::free(pts);
 }
