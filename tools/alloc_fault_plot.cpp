@@ -13,7 +13,8 @@
 // VELMOR_FAULT_FONTS_READY set, the font lookup has read the system's font
 // configuration before any allocation counts. With VELMOR_FAULT_WITHIN set
 // to the name of a function of a shared library, only the C allocations
-// made within that function count (and fail).
+// made within that function count (and fail). With VELMOR_FAULT_SURFACES
+// set, the plots (windows or files) are the small plot of surfaces.
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
@@ -180,6 +181,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { RAW_FREE(p); }
 namespace {
 
 bool whole_test_plot = false;
+bool surfaces = false;
 
 void plot(int number, bool no_store, bool reverse) {
   std::printf("plot %d\n", number);
@@ -187,6 +189,9 @@ void plot(int number, bool no_store, bool reverse) {
   armed = true;
   if (whole_test_plot) {
     test_plot::draw();
+  } else if (surfaces) {
+    small_plot::open(no_store, reverse);
+    small_plot::draw_surfaces();
   } else {
     small_plot::draw(no_store, reverse);
   }
@@ -213,7 +218,11 @@ void plot_file(int number, const char* dir, const std::string& keyword) {
   setfil(target.c_str());
   armed = true;
   velini();
-  test_plot::plot();
+  if (surfaces) {
+    small_plot::draw_surfaces();
+  } else {
+    test_plot::plot();
+  }
   velfin();
   armed = false;
 }
@@ -236,6 +245,7 @@ int main() {
   whole_test_plot = std::getenv("VELMOR_FAULT_TEST_PLOT") != nullptr;
   count_malloc = std::getenv("VELMOR_FAULT_NEW_ONLY") == nullptr;
   count_within = std::getenv("VELMOR_FAULT_WITHIN");
+  surfaces = std::getenv("VELMOR_FAULT_SURFACES") != nullptr;
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 #if VELMOR_SHIM_MALLOC
   dl_iterate_phdr(note_fontconfig, nullptr);

@@ -200,6 +200,21 @@ TEST(AllocationFaultTest, WholeTestPlotSurvivesEveryFailedAllocation) {
               reference.allocations, stride, result.warned, result.fatal);
 }
 
+// The mesh and the filled surface in a three-dimensional axis system, in
+// both store modes: a failure within them loses the surface with warning 53
+// (or 52 for the horizon of the mesh), never the plot.
+TEST(AllocationFaultTest, SurfacesSurviveEveryFailedAllocation) {
+  const std::string settings = "VELMOR_FAULT_SURFACES=1";
+  const PlotRun clean = run_plots(settings, 0);
+  ASSERT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.out;
+  EXPECT_EQ(warning_lines(clean.out), 0u) << clean.out;
+  const Reference reference = reference_of(clean);
+  ASSERT_GT(reference.allocations, 20) << clean.out;
+  const Sweep result = sweep(settings, reference, stride_of(1, 3));
+  for (const std::string& f : result.faults) ADD_FAILURE() << f;
+  EXPECT_GT(result.warned, 0);
+}
+
 // ------------------------------------------------------------ plot files
 
 constexpr const char* kFileFormats[] = {"pdf", "svg", "eps", "ps", "gif", "png", "tiff", "bmp", "ppm"};
@@ -348,6 +363,18 @@ TEST(AllocationFaultTest, EveryPlotFileIsCompleteOrWarnedAndLeavesTheOldFile) {
   ASSERT_GT(reference.allocations, 1000);
   const long stride = stride_of(37, 31);
   const Sweep result = file_sweep("", reference, stride);
+  for (const std::string& f : result.faults) ADD_FAILURE() << f;
+  EXPECT_GT(result.warned, 0);
+  std::printf("%ld allocation cases (every %ld. run): %d warned, %d ended the process\n",
+              reference.allocations, stride, result.warned, result.fatal);
+}
+
+TEST(AllocationFaultTest, SurfaceFilesAreCompleteOrWarnedAndLeaveTheOldFile) {
+  const std::string settings = " VELMOR_FAULT_SURFACES=1";
+  const FileReference reference = file_reference(settings);
+  ASSERT_GT(reference.allocations, 100);
+  const long stride = stride_of(19, 61);
+  const Sweep result = file_sweep(settings, reference, stride);
   for (const std::string& f : result.faults) ADD_FAILURE() << f;
   EXPECT_GT(result.warned, 0);
   std::printf("%ld allocation cases (every %ld. run): %d warned, %d ended the process\n",

@@ -4,6 +4,7 @@
 // the page's edge, as clipped vectors with a filled interior.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "lib/core/registry.h"
@@ -38,6 +39,24 @@ inline void draw() {
   for (int n = 0; n < 24; ++n) symbol(n, 250 + 100 * n, 1000);
   symbol(21, 10, 10);  // partly outside the page: drawn as filled vectors
   color("fore");
+  sendbf();
+}
+
+// A second plot, at level 3: the mesh and the filled surface of a small
+// grid in a three-dimensional axis system, its peak cut at the box's top.
+inline void draw_surfaces() {
+  constexpr int n = 16;
+  double x[n], y[n], z[n * n];
+  for (int i = 0; i < n; ++i) x[i] = y[i] = i / (n - 1.0);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) z[i + j * n] = 1.5 * std::sin(3.0 * x[i]) * std::cos(2.0 * y[j]);
+  z[5 + 5 * n] = std::nan("");  // a hole
+  graf3d(0.0, 1.0, 0.0, 0.5, 0.0, 1.0, 0.0, 0.5, -1.0, 1.0, -1.0, 1.0);
+  surclr(x, n, y, n, z);
+  color("red");
+  surmsh(x, n, y, n, z);
+  color("fore");
+  endgrf();
   sendbf();
 }
 
