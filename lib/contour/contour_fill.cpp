@@ -63,8 +63,12 @@ class Collector {
   Collector(const Grid& g, const Bands& b)
       : g_(g), b_(b), regions_(static_cast<std::size_t>(b.count)) {}
 
-  std::vector<RegionPolygons>& run() {
-    for (int j = 0; j + 1 < g_.ny; ++j) row(j);
+  // Rows of cells for which `skipped` holds give no polygons.
+  template <class Skipped>
+  std::vector<RegionPolygons>& run(Skipped skipped) {
+    for (int j = 0; j + 1 < g_.ny; ++j) {
+      if (!skipped(j)) row(j);
+    }
     return regions_;
   }
 
@@ -134,6 +138,17 @@ void fill_region(VelState* s, const RegionPolygons& r, std::vector<double>& px, 
   qqarea_polygons(s, px.data(), py.data(), r.sizes.data(), static_cast<int>(r.sizes.size()));
 }
 
+// Whether the solid fills of a row of cells, found in the pixels of the
+// window or a raster file, would cover no pixel: when the row lies within
+// one pixel row. Hatches are drawn as lines and always kept.
+bool fills_nothing(const VelState* s, const Grid& g, int j) {
+  if (s->contour.patterns != 0) return false;
+  double x = 0.0, y0 = 0.0, y1 = 0.0;
+  qqrel2(s, g.x[0], g.y[j], &x, &y0);
+  qqrel2(s, g.x[0], g.y[j + 1], &x, &y1);
+  return fill_within_one_row(s, y0 + s->draw.plot_shift_y, y1 + s->draw.plot_shift_y);
+}
+
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   Bands b{levels, n - 1, {}};
   const std::int64_t points = static_cast<std::int64_t>(g.nx) * g.ny;
@@ -148,7 +163,7 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
   Collector collector(g, b);
-  const std::vector<RegionPolygons>& regions = collector.run();
+  const std::vector<RegionPolygons>& regions = collector.run([&](int j) { return fills_nothing(s, g, j); });
   std::vector<double> px, py;
   sclpax(s, 0);
   for (int k = 0; k < b.count; ++k) {

@@ -188,3 +188,13 @@ void xjfill_polygons(VelState* s, const double* x, const double* y, const int* s
     warnin(s, 53);
   }
 }
+
+bool fill_within_one_row(const VelState* s, double y0, double y1) {
+  if (vector_file_device(s->core.device) || !surface_device(s->core)) return false;
+  if (!std::isfinite(y0) || !std::isfinite(y1)) return false;
+  // The margin takes in points a rounding error outside y0..y1.
+  constexpr double kMargin = 1e-6;  // pixels
+  const double f = s->core.device_scale;
+  const double lo = std::min(y0, y1) * f - kMargin, hi = std::max(y0, y1) * f + kMargin;
+  return jqqrnd(lo) == jqqrnd(hi);
+}
