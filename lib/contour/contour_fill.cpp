@@ -31,12 +31,11 @@ bool ascending(const double* z, int n) {
   return true;
 }
 
+// The region of a value: -1 below the first level, count at or above the
+// last, kNotANumber for a value that is not finite.
 struct Bands {
   const double* levels;
   int count;  // regions: levels - 1
-  // The region of each grid point: -1 below the first level, count at or
-  // above the last, kNotANumber for a value that is not finite.
-  std::vector<std::int16_t> of_point;
   // `guess` (a neighbour's region) is tried first, as values next to each
   // other mostly share one.
   int band(double v, int guess) const {
@@ -47,6 +46,18 @@ struct Bands {
     return static_cast<int>(std::upper_bound(levels, levels + count + 1, v) - levels) - 1;
   }
 };
+
+// The regions of the points of grid row j.
+void row_bands(const Grid& g, const Bands& b, int j, std::vector<std::int16_t>& out) {
+  out.resize(static_cast<std::size_t>(g.nx));
+  const double* z = g.z + static_cast<std::int64_t>(j) * g.nx;
+  int guess = -1;
+  for (int i = 0; i < g.nx; ++i) {
+    const int band = b.band(z[i], guess);
+    out[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(band);
+    if (band != kNotANumber) guess = band;
+  }
+}
 
 // The polygons of one region in user coordinates.
 struct RegionPolygons : Polygons {
@@ -63,11 +74,21 @@ class Collector {
   Collector(const Grid& g, const Bands& b)
       : g_(g), b_(b), regions_(static_cast<std::size_t>(b.count)) {}
 
-  // Rows of cells for which `skipped` holds give no polygons.
+  // Rows of cells for which `skipped` holds give no polygons; the regions
+  // of the grid points are found for the rows of the others only.
   template <class Skipped>
   std::vector<RegionPolygons>& run(Skipped skipped) {
+    int above_row = -1;
     for (int j = 0; j + 1 < g_.ny; ++j) {
-      if (!skipped(j)) row(j);
+      if (skipped(j)) continue;
+      if (above_row == j) {
+        below_.swap(above_);
+      } else {
+        row_bands(g_, b_, j, below_);
+      }
+      row_bands(g_, b_, j + 1, above_);
+      above_row = j + 1;
+      row(j);
     }
     return regions_;
   }
@@ -83,8 +104,8 @@ class Collector {
   // A run of whole cells of one region along the row is one rectangle; a
   // cell that levels cross gives the pieces of each region it holds.
   void row(int j) {
-    const std::int16_t* below = &b_.of_point[static_cast<std::size_t>(static_cast<std::int64_t>(j) * g_.nx)];
-    const std::int16_t* above = below + g_.nx;
+    const std::int16_t* below = below_.data();
+    const std::int16_t* above = above_.data();
     int run_band = -1, run_from = 0;
     for (int i = 0; i + 1 < g_.nx; ++i) {
       const int c[4] = {below[i], below[i + 1], above[i + 1], above[i]};
@@ -117,6 +138,7 @@ class Collector {
   const Grid& g_;
   const Bands& b_;
   std::vector<RegionPolygons> regions_;
+  std::vector<std::int16_t> below_, above_;  // the regions of rows j and j + 1
 };
 
 // Fills the polygons of one region with the current pattern and colour,
@@ -150,15 +172,7 @@ bool fills_nothing(const VelState* s, const Grid& g, int j) {
 }
 
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
-  Bands b{levels, n - 1, {}};
-  const std::int64_t points = static_cast<std::int64_t>(g.nx) * g.ny;
-  b.of_point.resize(static_cast<std::size_t>(points));
-  int guess = -1;
-  for (std::int64_t p = 0; p < points; ++p) {
-    const int band = b.band(g.z[p], guess);
-    b.of_point[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(band);
-    if (band != kNotANumber) guess = band;
-  }
+  const Bands b{levels, n - 1};
   const ValueRange r = plot_range(s, ValueRange{levels[0], levels[n - 1]});
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
