@@ -64,8 +64,11 @@ void clrbar(double zor, double zstp) {
   const ImageState& m = s->image;
   ValueRange r{m.scale_min, m.scale_max};
   if (m.scale_set == 0 && m.used_set != 0) r = ValueRange{m.used_min, m.used_max};
-  if (!std::isfinite(zor) || !std::isfinite(zstp) || scaling_error(s, r.lo, r.hi, zor, zstp))
+  if (!std::isfinite(zor) || !std::isfinite(zstp)) {
+    warnin(s, 2);
     return;
+  }
+  if (scaling_error(s, r.lo, r.hi, zor, zstp)) return;
   const BarPlace p = colour_bar_place(s);
   colour_bar(s, p.x, p.y, p.w, p.h, r, zor, zstp);
 }
