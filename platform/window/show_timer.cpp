@@ -48,6 +48,9 @@ void start_show_thread_locked(LayerState& st) {
 }  // namespace
 
 void show_soon_locked(LayerState& st) {
+  // Without a display there is no window yet, so nothing to show: drawing
+  // that goes only into memory, as a plot file's does, needs no display.
+  if (!st.display) return;
   if (!display_locked(st).collects_areas() || Clock::now() >= st.last_show + kShowDelay) {
     flush_puts_locked(st);
     return;

@@ -163,6 +163,22 @@ TEST_F(FileTest, DefaultNameAndSizeAndTheProtocolNamesTheFile) {
   EXPECT_EQ(entries(dir), std::vector<std::string>{"velmor.ppm"});
 }
 
+// A plot file is drawn in memory: it opens no display, so a batch job that
+// writes files waits on no X server and prints no note about displays.
+TEST_F(FileTest, PlotFilesOpenNoDisplay) {
+  testing::internal::CaptureStderr();
+  for (const char* device : {"png", "pdf"}) {
+    const std::string file = path(std::string("p.") + device);
+    plot_into(device, file);
+    EXPECT_TRUE(exists(file)) << device;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // A window's display announces itself on standard error.
+  testing::internal::CaptureStderr();
+  win::desktop::display_kind();
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(FileTest, WithoutAWindowSizeTheFileIs853By603) {
   metafl("bmp");
   setfil(path("p.bmp").c_str());
