@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "common/convert.h"
 #include "lib/axes/axis_draw.h"
@@ -185,8 +186,25 @@ Point box_beyond(Point p, Point out, double w, double h) {
   return Point{centre.x - 0.5 * w, centre.y - 0.5 * h};
 }
 
-// Draws the labels and returns how far they reach beyond their line.
-double draw_labels(VelState* s, const EdgeAxis& e) {
+// A label's place on the page, [x0, x1] x [y0, y1] in plot units.
+struct LabelBox {
+  double x0, y0, x1, y1;
+};
+
+// Whether two labels come closer than half the text height: closer and
+// the digits seem to run into each other.
+bool crowded(const LabelBox& a, const LabelBox& b, double h) {
+  const double gap = 0.5 * h;
+  return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+// The labels of X and Y, which the Z labels keep clear of.
+using LabelBoxes = std::vector<LabelBox>;
+
+// Draws the labels and returns how far they reach beyond their line. A
+// label that would crowd one of avoid is left out; the boxes of those
+// drawn are added to drawn.
+double draw_labels(VelState* s, const EdgeAxis& e, const LabelBoxes& avoid, LabelBoxes* drawn) {
   const AxesState& a = s->axes;
   if (!labelled(a, e.kind)) return 0.0;
   const int h = s->text.height;
@@ -201,7 +219,13 @@ double draw_labels(VelState* s, const EdgeAxis& e) {
     const int w = label_width(s, label, h);
     const Point at = beyond(at_value(s, e, run.value(i)), e.out, offset);
     const Point corner = box_beyond(at, e.out, w, h);
+    const LabelBox box{corner.x, corner.y, corner.x + w, corner.y + h};
+    if (std::any_of(avoid.begin(), avoid.end(),
+                    [&](const LabelBox& other) { return crowded(box, other, h); })) {
+      continue;
+    }
     draw_axis_label(s, label, jqqrnd(corner.x), jqqrnd(corner.y), h);
+    if (drawn != nullptr) drawn->push_back(box);
     reach = std::max(reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
   }
   return reach;
@@ -230,10 +254,10 @@ void draw_name(VelState* s, const EdgeAxis& e, double label_reach) {
   dtext(s, text, jqqrnd(corner.x), jqqrnd(corner.y), 0, h);
 }
 
-void draw_axis(VelState* s, int kind) {
+void draw_axis(VelState* s, int kind, const LabelBoxes& avoid, LabelBoxes* drawn) {
   const EdgeAxis e = edge_axis(s, kind);
   draw_ticks(s, e);
-  const double reach = draw_labels(s, e);
+  const double reach = draw_labels(s, e, avoid, drawn);
   draw_name(s, e, reach);
   qqstrk(s);
 }
@@ -251,5 +275,11 @@ AxisSide scaling_side(const VelState* s, int kind) {
 
 void draw_box_axes(VelState* s) {
   draw_edges(s);
-  for (int kind : {kAxisX, kAxisY, kAxisZ}) draw_axis(s, kind);
+  // X and Y are parted at their common corner by the directions of their
+  // labels; a Z label may still meet a label of the axis whose edge ends at
+  // Z's corner, and gives way to it.
+  LabelBoxes horizontal;
+  draw_axis(s, kAxisX, {}, &horizontal);
+  draw_axis(s, kAxisY, {}, &horizontal);
+  draw_axis(s, kAxisZ, horizontal, nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -406,4 +407,54 @@ TEST_F(Threed, GridLinesLieOnTheBackFacesOfTheBox) {
     EXPECT_EQ(drawn, expected) << c.az << " " << c.el << " " << c.copt;
   }
   EXPECT_EQ(messages.text(), "");
+}
+
+// A Z label that would run into a label of X or Y is left out, the others
+// stay where they are: at azimuth 70 the lowest Z label and the first X
+// label meet at the corner the two axes share.
+TEST_F(Threed, ZLabelsGiveWayToTheLabelsOfXAndY) {
+  // The pixels of the cube seen from a viewpoint with the labels of the
+  // named axes only.
+  auto ink = [&](double az, double el, const char* labelled, Pixels* out) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    axspos(400, 1800);
+    axslen(1800, 1500);
+    view3d(az, el, 8.0);
+    for (const char* axis : {"X", "Y", "Z"}) {
+      if (std::string(labelled).find(axis) == std::string::npos) labfmt("none", axis);
+    }
+    graf3d(-1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5, -1.0, 1.0, -1.0, 0.5);
+    flush();
+    *out = marked(0, 0, 799, 599, kWhite);
+    velfin();
+    win::desktop::reset_for_tests();
+  };
+  auto minus = [](const Pixels& a, const Pixels& b) {
+    Pixels out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+  };
+  struct View {
+    double az, el;
+    bool all_kept;
+  };
+  for (const View v : {View{70, 30, false}, View{35, 25, true}, View{160, 30, false}}) {
+    Pixels bare, xy, z, all;
+    ASSERT_NO_FATAL_FAILURE(ink(v.az, v.el, "", &bare));
+    ASSERT_NO_FATAL_FAILURE(ink(v.az, v.el, "XY", &xy));
+    ASSERT_NO_FATAL_FAILURE(ink(v.az, v.el, "Z", &z));
+    ASSERT_NO_FATAL_FAILURE(ink(v.az, v.el, "XYZ", &all));
+    for (Pixels* p : {&bare, &xy, &z, &all}) std::sort(p->begin(), p->end());
+    const Pixels xy_labels = minus(xy, bare), z_alone = minus(z, bare), z_labels = minus(all, xy);
+    ASSERT_FALSE(z_labels.empty());
+    // Left out, never moved: what is drawn of Z is drawn where Z alone puts it.
+    EXPECT_TRUE(std::includes(z_alone.begin(), z_alone.end(), z_labels.begin(), z_labels.end()));
+    EXPECT_EQ(z_labels == z_alone, v.all_kept) << v.az;
+    int nearest = 1 << 20;
+    for (const auto& [x, y] : z_labels) {
+      for (const auto& [u, w] : xy_labels) nearest = std::min(nearest, std::max(std::abs(x - u), std::abs(y - w)));
+    }
+    EXPECT_GE(nearest, 3) << v.az;
+  }
+  EXPECT_EQ(messages.text().find("<<<< Warning"), std::string::npos);
 }
