@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "common/convert.h"
@@ -201,6 +202,15 @@ bool crowded(const LabelBox& a, const LabelBox& b, double h) {
 // The labels of X and Y, which the Z labels keep clear of.
 using LabelBoxes = std::vector<LabelBox>;
 
+// Without the memory to keep a box, the Z labels are not kept clear of that
+// label: the plot loses the parting, nothing else.
+void remember(LabelBoxes* boxes, const LabelBox& box) {
+  try {
+    boxes->push_back(box);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 // Draws the labels and returns how far they reach beyond their line. A
 // label that would crowd one of avoid is left out; the boxes of those
 // drawn are added to drawn.
@@ -225,7 +235,7 @@ double draw_labels(VelState* s, const EdgeAxis& e, const LabelBoxes& avoid, Labe
       continue;
     }
     draw_axis_label(s, label, jqqrnd(corner.x), jqqrnd(corner.y), h);
-    if (drawn != nullptr) drawn->push_back(box);
+    if (drawn != nullptr) remember(drawn, box);
     reach = std::max(reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
   }
   return reach;
