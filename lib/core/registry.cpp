@@ -30,7 +30,7 @@ velmor::win::DWORD slot_owner_index = velmor::win::FLS_OUT_OF_INDEXES;
 namespace {
 
 using ReleaseRoutine = void (*)(VelState*);
-std::atomic<ReleaseRoutine> release_routines[2]{nullptr, nullptr};
+std::atomic<ReleaseRoutine> release_routines[3]{nullptr, nullptr, nullptr};
 
 void release_part(RecordPart part, VelState* s) {
   if (ReleaseRoutine release = release_routines[static_cast<int>(part)].load()) release(s);
@@ -54,6 +54,7 @@ void delete_record(VelState* s) {
   if (s == nullptr) return;
   release_part(RecordPart::plot_file, s);
   release_part(RecordPart::windows, s);
+  release_part(RecordPart::polygon_room, s);
   delete s;
 }
 

@@ -22,6 +22,6 @@ void qqmutex(int leave);
 // when it first hangs something there. Freeing a record calls the plot
 // file's routine first, then the windows'; a thread's windows are also closed
 // before its record leaves the registry, since their window procedure looks
-// the record up.
-enum class RecordPart { plot_file = 0, windows = 1 };
+// the record up; the drawing pipeline's room for polygons goes last.
+enum class RecordPart { plot_file = 0, windows = 1, polygon_room = 2 };
 void qqsrls(RecordPart part, void (*release)(VelState* s));

@@ -28,4 +28,6 @@ void clip2d(VelState* s, double x1, double y1, double x2, double y2);
 // Cuts the polygon (px[i], py[i]) to the clipping window, without its
 // tolerance; a polygon wholly inside stays as it is, one wholly outside
 // is left with no vertices.
-void clip_polygon(const VelState* s, std::vector<double>& px, std::vector<double>& py);
+// Polygons of kRoomVertices vertices or more are cut in the record's
+// polygon room.
+void clip_polygon(VelState* s, std::vector<double>& px, std::vector<double>& py);

@@ -26,6 +26,8 @@ struct DirectionMemo {
   std::int64_t filled;  // entries worked out so far
 };
 
+struct PolygonRoom;
+
 struct DrawState {
   // plot coordinates and point buffer
   std::int32_t plot_shift_x;
@@ -47,6 +49,9 @@ struct DrawState {
   void* pen_observer_context;
   // Directions kept for the passes of a curve; null when none are kept.
   DirectionMemo* directions;
+  // Room for the vertices of large polygons, kept from one fill to the next
+  // until velfin; null until a fill asks for it.
+  PolygonRoom* polygon_room;
 
   // clipping window (shifted plot units, inclusive edges)
   std::int32_t clip_xmin;

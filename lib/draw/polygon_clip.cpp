@@ -6,6 +6,7 @@
 
 #include "lib/core/state.h"
 #include "lib/draw/clip.h"
+#include "lib/draw/polygon_room.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void clip_edge(const Points& in, Points& out, Inside inside, Cut cut) {
 
 }  // namespace
 
-void clip_polygon(const VelState* s, std::vector<double>& px, std::vector<double>& py) {
+void clip_polygon(VelState* s, std::vector<double>& px, std::vector<double>& py) {
   if (px.empty() || px.size() != py.size()) return;
   Points p{px, py};
   const DrawState& d = s->draw;
@@ -62,6 +63,9 @@ void clip_polygon(const VelState* s, std::vector<double>& px, std::vector<double
   const bool cut[4] = {*xlo < x0, *xhi > x1, *ylo < y0, *yhi > y1};
   if (!cut[0] && !cut[1] && !cut[2] && !cut[3]) return;
   std::vector<double> qx, qy;
+  PolygonRoom* room = px.size() >= kRoomVertices ? polygon_room(s) : nullptr;
+  const RoomVector room_x(room != nullptr ? &room->cut_x : nullptr, qx);
+  const RoomVector room_y(room != nullptr ? &room->cut_y : nullptr, qy);
   qx.reserve(px.size());
   qy.reserve(py.size());
   Points q{qx, qy};

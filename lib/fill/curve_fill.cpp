@@ -11,6 +11,7 @@
 #include "lib/core/errmes.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
+#include "lib/draw/polygon_room.h"
 #include "lib/fill/fill.h"
 #include "velmor.h"
 
@@ -18,6 +19,16 @@ namespace {
 
 struct Outline {
   std::vector<double> x, y;
+};
+
+// A large outline is made in the record's polygon room.
+struct RoomOutline {
+  PolygonRoom* room;
+  RoomVector x, y;
+  RoomOutline(VelState* s, Outline& o, std::size_t n)
+      : room(n >= kRoomVertices ? polygon_room(s) : nullptr),
+        x(room != nullptr ? &room->outline_x : nullptr, o.x),
+        y(room != nullptr ? &room->outline_y : nullptr, o.y) {}
 };
 
 // Appends the plot positions (shifted) of points first..last in that order
@@ -68,6 +79,7 @@ void fillcv(const double* xray1, const double* yray1, int n1, const double* xray
   if (bad_count(s, xray1, yray1, n1) || bad_count(s, xray2, yray2, n2)) return;
   try {
     Outline o;
+    const RoomOutline room(s, o, static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
     o.x.reserve(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
     o.y.reserve(o.x.capacity());
     append_points(s, xray1, yray1, 0, n1 - 1, o);
@@ -88,6 +100,7 @@ void fillbs(const double* xray, const double* yray, int n, double base) {
   }
   try {
     Outline o;
+    const RoomOutline room(s, o, static_cast<std::size_t>(n) + 2);
     o.x.reserve(static_cast<std::size_t>(n) + 2);
     o.y.reserve(o.x.capacity());
     append_points(s, xray, yray, 0, n - 1, o);

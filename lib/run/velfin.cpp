@@ -11,6 +11,7 @@
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
+#include "lib/draw/polygon_room.h"
 #include "lib/file/file_device.h"
 #include "lib/run/run.h"
 #include "lib/window/window.h"
@@ -81,6 +82,7 @@ void velfin(void) {
   } else {
     mode = qqfcls(s);
   }
+  release_polygon_room(s);
   c.level = 0;
   c.finished = 1;
   protocol(s, mode);

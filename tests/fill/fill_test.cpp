@@ -119,6 +119,44 @@ TEST_F(FillTest, FillsBetweenCurvesAreCutToTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+TEST_F(FillTest, LargeAreasKeepTheirRoomAndFillAlikeEveryTime) {
+  // Areas of many points are made and cut in room that the record keeps
+  // until velfin: the same area fills the same pixels before and after a
+  // larger one has used the room, and a curve that leaves the axis system
+  // is cut as well.
+  s->core.level = 1;
+  axis_system();
+  color("red");
+  auto wave = [](int n, double amplitude, std::vector<double>* x, std::vector<double>* y) {
+    x->resize(n);
+    y->resize(n);
+    for (int i = 0; i < n; ++i) {
+      (*x)[i] = -1.0 + 12.0 * i / (n - 1);
+      (*y)[i] = amplitude * std::sin((*x)[i] * 2.3);
+    }
+  };
+  std::vector<double> x, y, bx, by;
+  wave(20000, 0.8, &x, &y);
+  wave(60000, 1.4, &bx, &by);
+  erase();  // the axes, so that the pictures hold the areas only
+  fillbs(x.data(), y.data(), static_cast<int>(x.size()), 0.0);
+  flush();
+  const auto first = marked(0, 0, 799, 599, kWhite);
+  ASSERT_NE(s->draw.polygon_room, nullptr);
+  erase();
+  fillcv(bx.data(), by.data(), static_cast<int>(bx.size()), x.data(), y.data(),
+         static_cast<int>(x.size()));
+  erase();
+  fillbs(x.data(), y.data(), static_cast<int>(x.size()), 0.0);
+  flush();
+  EXPECT_EQ(marked(0, 0, 799, 599, kWhite), first);
+  EXPECT_TRUE(ink(nxposn(1.0), nyposn(0.4)));
+  EXPECT_FALSE(ink(nxposn(1.0), nyposn(-0.4)));
+  EXPECT_EQ(s->core.warning_count, 0);
+  velfin();
+  EXPECT_EQ(s->draw.polygon_room, nullptr);
+}
+
 TEST_F(FillTest, LegendSamplesAreShadedWithTheirPattern) {
   s->core.level = 2;
   char buf[2 * 10];
