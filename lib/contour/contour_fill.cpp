@@ -71,8 +71,9 @@ struct RegionPolygons : Polygons {
 // Collects the polygons of every region in one pass over the cells.
 class Collector {
  public:
-  Collector(const Grid& g, const Bands& b)
-      : g_(g), b_(b), regions_(static_cast<std::size_t>(b.count)) {}
+  // Crossed cells of the columns marked in thin_columns give no pieces.
+  Collector(const Grid& g, const Bands& b, const std::vector<std::uint8_t>& thin_columns)
+      : g_(g), b_(b), thin_columns_(thin_columns), regions_(static_cast<std::size_t>(b.count)) {}
 
   // Rows of cells for which `skipped` holds give no polygons; the regions
   // of the grid points are found for the rows of the others only.
@@ -125,6 +126,7 @@ class Collector {
 
   // The pieces of each region in a cell that levels cross.
   void crossed_cell(int i, int j, const int c[4]) {
+    if (thin_columns_[static_cast<std::size_t>(i)] != 0) return;
     int lo = c[0], hi = c[0];
     for (int k = 0; k < 4; ++k) {
       if (c[k] == kNotANumber) return;
@@ -137,6 +139,7 @@ class Collector {
 
   const Grid& g_;
   const Bands& b_;
+  const std::vector<std::uint8_t>& thin_columns_;
   std::vector<RegionPolygons> regions_;
   std::vector<std::int16_t> below_, above_;  // the regions of rows j and j + 1
 };
@@ -160,15 +163,21 @@ void fill_region(VelState* s, const RegionPolygons& r, std::vector<double>& px, 
   qqarea_polygons(s, px.data(), py.data(), r.sizes.data(), static_cast<int>(r.sizes.size()));
 }
 
-// Whether the solid fills of a row of cells, found in the pixels of the
-// window or a raster file, would cover no pixel: when the row lies within
-// one pixel row. Hatches are drawn as lines and always kept.
-bool fills_nothing(const VelState* s, const Grid& g, int j) {
+// Whether the solid fills of the cells between grid lines i and i + 1 of
+// X (along_x) or of Y, found in the pixels of the window or a raster file,
+// would cover no pixel: when the cells lie within one pixel column or row.
+// Hatches are drawn as lines and always kept.
+bool fills_nothing(const VelState* s, const Grid& g, bool along_x, int i) {
   if (s->contour.patterns != 0) return false;
-  double x = 0.0, y0 = 0.0, y1 = 0.0;
-  qqrel2(s, g.x[0], g.y[j], &x, &y0);
-  qqrel2(s, g.x[0], g.y[j + 1], &x, &y1);
-  return fill_within_one_row(s, y0 + s->draw.plot_shift_y, y1 + s->draw.plot_shift_y);
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  if (along_x) {
+    qqrel2(s, g.x[i], g.y[0], &x0, &y0);
+    qqrel2(s, g.x[i + 1], g.y[0], &x1, &y1);
+    return fill_within_one_pixel(s, x0 + s->draw.plot_shift_x, x1 + s->draw.plot_shift_x);
+  }
+  qqrel2(s, g.x[0], g.y[i], &x0, &y0);
+  qqrel2(s, g.x[0], g.y[i + 1], &x1, &y1);
+  return fill_within_one_pixel(s, y0 + s->draw.plot_shift_y, y1 + s->draw.plot_shift_y);
 }
 
 void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
@@ -176,8 +185,11 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
   const ValueRange r = plot_range(s, ValueRange{levels[0], levels[n - 1]});
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
-  Collector collector(g, b);
-  const std::vector<RegionPolygons>& regions = collector.run([&](int j) { return fills_nothing(s, g, j); });
+  std::vector<std::uint8_t> thin_columns(static_cast<std::size_t>(g.nx - 1));
+  for (int i = 0; i + 1 < g.nx; ++i) thin_columns[i] = fills_nothing(s, g, true, i) ? 1 : 0;
+  Collector collector(g, b, thin_columns);
+  const std::vector<RegionPolygons>& regions =
+      collector.run([&](int j) { return fills_nothing(s, g, false, j); });
   std::vector<double> px, py;
   sclpax(s, 0);
   for (int k = 0; k < b.count; ++k) {

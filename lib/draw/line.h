@@ -67,7 +67,8 @@ void xjfill_vectors(VelState* s, std::vector<double>& x, std::vector<double>& y)
 // one after another in x and y; on the window and raster files their
 // pixels go to the window in one call.
 void xjfill_polygons(VelState* s, const double* x, const double* y, const int* sizes, int count);
-// Whether every point between the shifted plot ordinates y0 and y1 falls
-// on one pixel row, so that a polygon within them fills no pixel: only on
-// the window and raster files (a polygon on a vector file is always drawn).
-bool fill_within_one_row(const VelState* s, double y0, double y1);
+// Whether every shifted plot coordinate between v0 and v1 (of X or Y)
+// falls on one pixel column or row, so that a polygon within them fills
+// no pixel: only on the window and raster files (a polygon on a vector
+// file is always drawn).
+bool fill_within_one_pixel(const VelState* s, double v0, double v1);

@@ -189,12 +189,15 @@ void xjfill_polygons(VelState* s, const double* x, const double* y, const int* s
   }
 }
 
-bool fill_within_one_row(const VelState* s, double y0, double y1) {
+// Vertices round one by one to pixels, monotonically in each coordinate:
+// all between v0 and v1 round alike when both ends do. The polygon then
+// has no edge across a row, or none that spans a column.
+bool fill_within_one_pixel(const VelState* s, double v0, double v1) {
   if (vector_file_device(s->core.device) || !surface_device(s->core)) return false;
-  if (!std::isfinite(y0) || !std::isfinite(y1)) return false;
-  // The margin takes in points a rounding error outside y0..y1.
+  if (!std::isfinite(v0) || !std::isfinite(v1)) return false;
+  // The margin takes in points a rounding error outside v0..v1.
   constexpr double kMargin = 1e-6;  // pixels
   const double f = s->core.device_scale;
-  const double lo = std::min(y0, y1) * f - kMargin, hi = std::max(y0, y1) * f + kMargin;
+  const double lo = std::min(v0, v1) * f - kMargin, hi = std::max(v0, v1) * f + kMargin;
   return jqqrnd(lo) == jqqrnd(hi);
 }

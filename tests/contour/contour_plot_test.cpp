@@ -141,20 +141,14 @@ TEST_F(ContourPlot, FilledRegionsCoverTheGridWithoutGapsAndLeaveHolesOpen) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
-// A grid of more rows than the window has pixel rows, unevenly spaced,
-// with saddles, holes and values beyond the levels: the filled regions
-// give the very pixels of each cell's pieces filled one by one.
-TEST_F(ContourPlot, FilledRegionsOfAFineGridGiveThePixelsOfEveryCellsPieces) {
+// Grids of more rows or more columns than the window has pixels, unevenly
+// spaced, with saddles, holes and values beyond the levels: the filled
+// regions give the very pixels of each cell's pieces filled one by one.
+TEST_F(ContourPlot, FilledRegionsOfFineGridsGiveThePixelsOfEveryCellsPieces) {
   ASSERT_NO_FATAL_FAILURE(open_axis_system());
-  const int nx = 150, ny = 700;
-  std::vector<double> x, y, z;
-  for (int i = 0; i < nx; ++i) x.push_back(10.0 * i / (nx - 1));
-  for (int j = 0; j < ny; ++j) y.push_back(-1.1 + 2.2 * std::pow(j / (ny - 1.0), 1.3));
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) z.push_back(std::sin(x[i] * 1.9) * std::cos(y[j] * 5.0) * 1.3);
-  for (int k = 0; k < 40; ++k) z[(k * 7919) % z.size()] = kNan;
   const std::vector<double> levels = {-1.0, -0.5, 0.0, 0.25, 0.5, 1.0};
   const int n = static_cast<int>(levels.size());
+  const ValueRange range{levels.front(), levels.back()};
   auto picture = [&] {
     flush();
     std::vector<win::COLORREF> p;
@@ -162,43 +156,55 @@ TEST_F(ContourPlot, FilledRegionsOfAFineGridGiveThePixelsOfEveryCellsPieces) {
       for (int px_ = kLeft - 2; px_ <= kRight + 2; ++px_) p.push_back(pixel(px_, py));
     return p;
   };
-  erase();  // both pictures without the axes
-  confil(x.data(), nx, y.data(), ny, z.data(), levels.data(), n);
-  const std::vector<win::COLORREF> filled = picture();
+  struct Case {
+    int nx, ny;
+  };
+  for (const Case c : {Case{150, 700}, Case{900, 120}}) {
+    SCOPED_TRACE(testing::Message() << c.nx << " x " << c.ny);
+    const int nx = c.nx, ny = c.ny;
+    std::vector<double> x, y, z;
+    for (int i = 0; i < nx; ++i) x.push_back(10.0 * std::pow(i / (nx - 1.0), 1.2));
+    for (int j = 0; j < ny; ++j) y.push_back(-1.1 + 2.2 * std::pow(j / (ny - 1.0), 1.3));
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) z.push_back(std::sin(x[i] * 1.9) * std::cos(y[j] * 5.0) * 1.3);
+    for (int k = 0; k < 40; ++k) z[(k * 7919) % z.size()] = kNan;
+    erase();  // both pictures without the axes
+    confil(x.data(), nx, y.data(), ny, z.data(), levels.data(), n);
+    const std::vector<win::COLORREF> filled = picture();
 
-  erase();
-  const Grid g{x.data(), nx, y.data(), ny, z.data()};
-  const ValueRange range{levels.front(), levels.back()};
-  Polygons pieces;
-  std::vector<double> px, py;
-  sclpax(s, 0);
-  for (int k = 0; k + 1 < n; ++k) {
-    qqsclr(s, scale_colour(s, (levels[k] + levels[k + 1]) / 2.0, range));
-    for (int j = 0; j + 1 < ny; ++j) {
-      for (int i = 0; i + 1 < nx; ++i) {
-        if (!std::isfinite(g.at(i, j) + g.at(i + 1, j) + g.at(i, j + 1) + g.at(i + 1, j + 1))) continue;
-        band_polygons(g, i, j, levels[k], levels[k + 1], pieces);
-        std::size_t first = 0;
-        for (int size : pieces.sizes) {
-          px.resize(size);
-          py.resize(size);
-          qqrel2_points(s, &pieces.x[first], &pieces.y[first], size, px.data(), py.data());
-          for (int m = 0; m < size; ++m) {
-            px[m] += s->draw.plot_shift_x;
-            py[m] += s->draw.plot_shift_y;
+    erase();
+    const Grid g{x.data(), nx, y.data(), ny, z.data()};
+    Polygons pieces;
+    std::vector<double> px, py;
+    sclpax(s, 0);
+    for (int k = 0; k + 1 < n; ++k) {
+      qqsclr(s, scale_colour(s, (levels[k] + levels[k + 1]) / 2.0, range));
+      for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+          if (!std::isfinite(g.at(i, j) + g.at(i + 1, j) + g.at(i, j + 1) + g.at(i + 1, j + 1))) continue;
+          band_polygons(g, i, j, levels[k], levels[k + 1], pieces);
+          std::size_t first = 0;
+          for (int size : pieces.sizes) {
+            px.resize(size);
+            py.resize(size);
+            qqrel2_points(s, &pieces.x[first], &pieces.y[first], size, px.data(), py.data());
+            for (int m = 0; m < size; ++m) {
+              px[m] += s->draw.plot_shift_x;
+              py[m] += s->draw.plot_shift_y;
+            }
+            xjfill(s, px.data(), py.data(), size);
+            first += size;
           }
-          xjfill(s, px.data(), py.data(), size);
-          first += size;
         }
       }
     }
+    sclpax(s, 1);
+    const std::vector<win::COLORREF> reference = picture();
+    EXPECT_NE(std::count(reference.begin(), reference.end(), kWhite), static_cast<long>(reference.size()));
+    std::size_t differ = 0;
+    for (std::size_t k = 0; k < filled.size(); ++k) differ += filled[k] != reference[k] ? 1 : 0;
+    EXPECT_EQ(differ, 0u);
   }
-  sclpax(s, 1);
-  const std::vector<win::COLORREF> reference = picture();
-  EXPECT_NE(std::count(reference.begin(), reference.end(), kWhite), static_cast<long>(reference.size()));
-  std::size_t differ = 0;
-  for (std::size_t k = 0; k < filled.size(); ++k) differ += filled[k] != reference[k] ? 1 : 0;
-  EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(ContourPlot, PatternsFillTheRegionsWithHatchesAndThePatternIsGivenBack) {
