@@ -37,7 +37,15 @@ void count_by_edges(const double* x, int n, const double* edges, int nbin, doubl
   }
 }
 
-// The step outline along the tops of the bins, down to zero at both ends.
+// What the bins stand on: zero, or on a logarithmic axis of the counts,
+// which has no zero, the lower end of that axis, so that the bins show there.
+double count_base(const VelState* s) {
+  const AxesState& a = s->axes;
+  if (s->bars.horizontal != 0) return a.scale_log[0] != 0 ? std::min(a.xa, a.xe) : 0.0;
+  return a.scale_log[1] != 0 ? std::min(a.ya, a.ye) : 0.0;
+}
+
+// The step outline along the tops of the bins, down to the base at both ends.
 void draw_steps(VelState* s, int nbin, const double* counts, double lo, double bin_width,
                 const double* edges) {
   const bool lying = s->bars.horizontal != 0;
@@ -57,13 +65,15 @@ void draw_steps(VelState* s, int nbin, const double* counts, double lo, double b
       started = true;
     }
   };
+  const double base = count_base(s);
   sclpax(s, 0);
-  to(edge(0), 0.0);
+  to(edge(0), base);
   for (int k = 0; k < nbin; ++k) {
-    to(edge(k), counts[k]);
-    to(edge(k + 1), counts[k]);
+    // An empty bin runs along the base.
+    to(edge(k), std::max(counts[k], base));
+    to(edge(k + 1), std::max(counts[k], base));
   }
-  to(edge(nbin), 0.0);
+  to(edge(nbin), base);
   sclpax(s, 1);
 }
 
@@ -73,10 +83,11 @@ void draw_histogram(VelState* s, int nbin, const double* counts, double lo, doub
   if (s->bars.histogram_mode == kSteps) {
     draw_steps(s, nbin, counts, lo, bin_width, edges);
   } else {
+    const double base = count_base(s);
     for (int k = 0; k < nbin; ++k) {
       const double p0 = edges != nullptr ? edges[k] : lo + k * bin_width;
       const double p1 = edges != nullptr ? edges[k + 1] : lo + (k + 1) * bin_width;
-      if (counts[k] > 0.0) draw_bar(s, p0, p1, 0.0, counts[k]);
+      if (counts[k] > 0.0) draw_bar(s, p0, p1, base, counts[k]);
     }
   }
   record_bar_legend(s);

@@ -165,6 +165,33 @@ TEST_F(BarsTest, HistogramsDrawBarsOrASteppedOutline) {
   EXPECT_EQ(pens.size(), 6u);
 }
 
+TEST_F(BarsTest, HistogramsOnALogarithmicAxisOfTheCountsStandOnItsLowerEnd) {
+  scltyp("log", "y");
+  axspos(300, 1800);
+  graf(0.0, 10.0, 0.0, 1.0, 1.0, 1000.0, 1.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  std::vector<double> x(500, 2.5);  // 500 in the bin 2..3
+  x.push_back(7.5);                 // 1 in the bin 7..8
+  double counts[10];
+  histbn(x.data(), static_cast<int>(x.size()), 0.0, 10.0, 10, counts);
+  EXPECT_TRUE(ink(2.5, 1.1));
+  EXPECT_TRUE(ink(2.5, 450.0));
+  EXPECT_FALSE(ink(2.5, 600.0));
+  EXPECT_FALSE(ink(5.5, 1.1));  // an empty bin
+  hstmod("steps");
+  barori("horizontal");
+  endgrf();
+  scltyp("lin", "y");
+  scltyp("log", "x");
+  graf(1.0, 1000.0, 1.0, 1.0, 0.0, 10.0, 0.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  histbn(x.data(), static_cast<int>(x.size()), 0.0, 10.0, 10, counts);
+  // The outline rises from the axis's lower end to the full bin and back.
+  EXPECT_TRUE(ink(500.0, 2.5));
+  EXPECT_TRUE(ink(100.0, 2.0));
+  EXPECT_TRUE(ink(100.0, 3.0));
+}
+
 TEST_F(BarsTest, BadCallsWarnAndChangeNothing) {
   const double x[] = {1.0, 2.0}, edges[] = {0.0, 2.0, 1.0};
   double counts[2] = {-1.0, -1.0};
