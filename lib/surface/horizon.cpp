@@ -54,16 +54,20 @@ struct Probe {
   double t, y, top, bottom;
 };
 
-// Whether both columns of the gap between columns c and c + 1 hold bounds
-// (the top and the bottom of a column are set together).
-bool gap_set(const Horizon& h, int c) {
-  return c >= 0 && c + 1 < h.columns && !std::isinf(h.top[static_cast<std::size_t>(c)]) &&
-         !std::isinf(h.top[static_cast<std::size_t>(c) + 1]);
+// Whether column c holds bounds: the top and the bottom of a column are set
+// together, and a set top is a finite plot y.
+inline bool column_set(const Horizon& h, std::size_t c) { return h.top[c] != kInf; }
+
+// Whether both columns of the gap between columns c and c + 1 hold bounds.
+inline bool gap_set(const Horizon& h, int c) {
+  return c >= 0 && c + 1 < h.columns && column_set(h, static_cast<std::size_t>(c)) &&
+         column_set(h, static_cast<std::size_t>(c) + 1);
 }
 
-// A point at column position u in the gap between columns c and c + 1.
-Probe probe_in_gap(const Horizon& h, int c, double u, double t, double y) {
-  if (!gap_set(h, c)) return Probe{t, y, 0.0, 0.0};
+// A point at column position u in the gap between columns c and c + 1,
+// whose bounds are set when `set`.
+Probe probe_in_gap(const Horizon& h, int c, bool set, double u, double t, double y) {
+  if (!set) return Probe{t, y, 0.0, 0.0};
   const std::size_t k = static_cast<std::size_t>(c);
   const double f = u - c;
   return Probe{t, y, h.top[k] + (h.top[k + 1] - h.top[k]) * f,
@@ -103,23 +107,38 @@ void spans_left_to_right(const Horizon& h, PlotPoint a, PlotPoint b, Spans& seen
   const double slope = (b.y - a.y) / du;
   const int last = h.columns - 1;
   const int first_gap = gap_of(ua);
-  Probe prev = probe_in_gap(h, first_gap, ua, 0.0, a.y);
+  Probe prev = probe_in_gap(h, first_gap, gap_set(h, first_gap), ua, 0.0, a.y);
   int gap = first_gap;
+  // Whether the column left of the next one holds bounds: within the loop
+  // the gap is always the one between the previous column and the next,
+  // except before column 0.
+  bool left_set = gap >= 0 && gap < h.columns && column_set(h, static_cast<std::size_t>(gap));
   const double k_end = std::min(std::ceil(ub) - 1.0, static_cast<double>(last));
+  // The parameter of a probe at a column is worked out only when a piece
+  // needs it: most gaps are hidden and need none.
+  double prev_k = -1.0;  // the column of prev while its parameter is not yet set
   for (double k = std::max(std::floor(ua) + 1.0, 0.0); k <= k_end; k += 1.0) {
     const int c = static_cast<int>(k);
     const std::size_t ck = static_cast<std::size_t>(c);
-    const Probe cur{(k - ua) / du, a.y + slope * (k - ua), h.top[ck], h.bottom[ck]};
-    if (gap_set(h, gap) && wholly_between(prev, cur)) {
-      prev = cur;
-      gap = c;
-      continue;  // the common case of a hidden gap, at the cost of four comparisons
-    }
-    piece(prev, cur, gap_set(h, gap), seen);
-    prev = cur;
+    Probe cur{0.0, a.y + slope * (k - ua), h.top[ck], h.bottom[ck]};
+    const bool right_set = column_set(h, ck);
+    const bool set = left_set && right_set && gap == c - 1;
+    left_set = right_set;
     gap = c;
+    if (set && wholly_between(prev, cur)) {  // the common case, at four comparisons
+      prev = cur;
+      prev_k = k;
+      continue;
+    }
+    if (prev_k >= 0.0) prev.t = (prev_k - ua) / du;
+    cur.t = (k - ua) / du;
+    piece(prev, cur, set, seen);
+    prev = cur;
+    prev_k = -1.0;
   }
-  piece(prev, probe_in_gap(h, gap, ub, 1.0, b.y), gap_set(h, gap), seen);
+  if (prev_k >= 0.0) prev.t = (prev_k - ua) / du;
+  const bool set = gap_set(h, gap);
+  piece(prev, probe_in_gap(h, gap, set, ub, 1.0, b.y), set, seen);
 }
 
 }  // namespace
@@ -140,8 +159,9 @@ void visible_spans(const Horizon& h, PlotPoint a, PlotPoint b, std::vector<Span>
   if (!(ua != ub)) {
     // Upright in the picture: one piece in its gap.
     const int c = gap_of(ua);
-    const Probe p = probe_in_gap(h, c, ua, 0.0, a.y), q = probe_in_gap(h, c, ub, 1.0, b.y);
-    piece(p, q, gap_set(h, c), seen);
+    const bool set = gap_set(h, c);
+    const Probe p = probe_in_gap(h, c, set, ua, 0.0, a.y), q = probe_in_gap(h, c, set, ub, 1.0, b.y);
+    piece(p, q, set, seen);
     return;
   }
   if (ua < ub) {
@@ -172,7 +192,7 @@ void horizon_add(Horizon& h, PlotPoint a, PlotPoint b) {
   const double slope = (b.y - a.y) / (ub - ua);
   for (int c = static_cast<int>(from); c <= static_cast<int>(to); ++c) {
     const double y = a.y + slope * (c - ua);
-    if (y < h.top[c]) h.top[c] = y;
-    if (y > h.bottom[c]) h.bottom[c] = y;
+    h.top[c] = std::min(h.top[c], y);
+    h.bottom[c] = std::max(h.bottom[c], y);
   }
 }

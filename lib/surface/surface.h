@@ -71,6 +71,9 @@ struct ValueCut {
   PlotPoint (*point)(const void* context, std::int64_t k0, std::int64_t k1, double t);
 };
 
+// Whether every value of the grid that is a number lies within lo .. hi.
+bool values_within(const Grid& g, double lo, double hi);
+
 // A cell of the grid as a polygon in user coordinates.
 struct CellPolygon {
   int n;

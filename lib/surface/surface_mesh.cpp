@@ -60,7 +60,8 @@ void mesh(VelState* s, const Grid& g) {
   const MeshCut context{s, g};
   const ValueCut cut{g.z, std::min(s->threed.za, s->threed.ze), std::max(s->threed.za, s->threed.ze),
                      &context, cut_point};
-  const Polylines seen = hidden_mesh(ProjectedGrid{g.nx, g.ny, px.data(), py.data(), &cut},
+  const ValueCut* needed = values_within(g, cut.lo, cut.hi) ? nullptr : &cut;
+  const Polylines seen = hidden_mesh(ProjectedGrid{g.nx, g.ny, px.data(), py.data(), needed},
                                      near_to_far(g.x, g.nx, ex), near_to_far(g.y, g.ny, ey), h);
   draw_polylines(s, seen);
 }

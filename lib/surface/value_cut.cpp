@@ -2,8 +2,10 @@
 // its axis system: what lies beyond them is left out, so that a surface
 // stays inside its box.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "lib/contour/contour.h"
 #include "lib/surface/surface.h"
 
 namespace {
@@ -43,6 +45,13 @@ bool part_within(double z0, double z1, double lo, double hi, Span* kept) {
   if (ta > tb) std::swap(ta, tb);
   *kept = Span{std::max(ta, 0.0), std::min(tb, 1.0)};
   return kept->t0 < kept->t1;
+}
+
+bool values_within(const Grid& g, double lo, double hi) {
+  const std::int64_t n = static_cast<std::int64_t>(g.nx) * g.ny;
+  bool within = true;
+  for (std::int64_t k = 0; k < n; ++k) within &= !(g.z[k] < lo || g.z[k] > hi);
+  return within;
 }
 
 void cut_polygon(CellPolygon& p, double lo, double hi) {
