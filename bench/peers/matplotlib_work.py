@@ -7,7 +7,8 @@ million-point curve on its canvas and "loglog" a log-log axis system of
 ten decades a side (the draw only; the figure is made first); "mesh" a
 surface of 200 x 200 values with plot_surface (white faces, black edges,
 painted back to front: the way Agg hides lines) on 3-D axes made first,
-timing the call and the draw; the files are written by savefig; each plot makes its figure and
+timing the call and the draw, and "surface" the same surface with its
+faces coloured by their values (a colour map, no edges); the files are written by savefig; each plot makes its figure and
 closes it again, as a script making many plots does. "contour" and
 "contourf" make the contours of a 1000 x 1000 grid at 20 levels on the
 figure's axes and draw the canvas, "image" shows a 2000 x 2000 grid as an
@@ -95,7 +96,7 @@ def loglog_in_memory(repeats):
     return total
 
 
-def mesh_in_memory(repeats):
+def mesh_in_memory(repeats, coloured=False):
     import numpy as np
     side = 200
     x = np.linspace(0.0, 10.0, side)
@@ -108,8 +109,12 @@ def mesh_in_memory(repeats):
     total = 0.0
     for _ in range(repeats):
         start = time.perf_counter()
-        surface = ax.plot_surface(xx, yy, zz, rstride=1, cstride=1, color="white",
-                                  edgecolor="black", linewidth=0.5, shade=False)
+        if coloured:
+            surface = ax.plot_surface(xx, yy, zz, rstride=1, cstride=1, cmap="viridis",
+                                      linewidth=0, antialiased=False, shade=False)
+        else:
+            surface = ax.plot_surface(xx, yy, zz, rstride=1, cstride=1, color="white",
+                                      edgecolor="black", linewidth=0.5, shade=False)
         fig.canvas.draw()
         total += time.perf_counter() - start
         surface.remove()
@@ -236,6 +241,8 @@ def main(argv):
         seconds = loglog_in_memory(repeats)
     elif work == "mesh":
         seconds = mesh_in_memory(repeats)
+    elif work == "surface":
+        seconds = mesh_in_memory(repeats, coloured=True)
     elif work in ("contour", "contourf", "image"):
         seconds = grid_in_memory(work, repeats)
     elif work in ("errorbars", "bars", "histogram", "area"):

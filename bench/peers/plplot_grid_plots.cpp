@@ -1,9 +1,9 @@
 // Contour lines and filled contours of a 1000 x 1000 grid at 20 levels, a
-// 2000 x 2000 image and a hidden-line mesh of 200 x 200 values, drawn by our
-// library off-screen and by PLplot's memory raster driver into an 800 x 600
+// 2000 x 2000 image, and a hidden-line mesh and a filled surface of 200 x 200
+// values, drawn by our library off-screen and by PLplot's memory raster driver into an 800 x 600
 // RGB buffer over the same axis window, interleaved in each iteration:
 // "ratio_to_peer" is our time over PLplot's (plcont with the grid's
-// coordinates, plshades, plimage, plmesh).
+// coordinates, plshades, plimage, plmesh, plsurf3d coloured by value).
 #include <benchmark/benchmark.h>
 #include <plplot/plplot.h>
 
@@ -97,5 +97,14 @@ void BM_MeshAgainstPeer(benchmark::State& state) {
       [&] { plmesh(g.x.data(), g.y.data(), p.matrix(), g.nx, g.ny, DRAW_LINEXY); }, true);
 }
 BENCHMARK(BM_MeshAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FilledSurfaceAgainstPeer(benchmark::State& state) {
+  GridData g(200, 200);
+  PeerGrid p(g);
+  against_peer(
+      state, [&] { surclr(g.x.data(), g.nx, g.y.data(), g.ny, g.z.data()); },
+      [&] { plsurf3d(g.x.data(), g.y.data(), p.matrix(), g.nx, g.ny, MAG_COLOR, nullptr, 0); }, true);
+}
+BENCHMARK(BM_FilledSurfaceAgainstPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

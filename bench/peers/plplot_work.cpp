@@ -7,7 +7,8 @@
 // file written by plend, "curve-xwin" with the xwin driver in a window
 // on the X server of DISPLAY, until the server has shown the curve, and
 // "loglog" and "mesh" (plmesh of the 200 x 200 values with its hidden lines
-// removed, in a 3-D window set up once) with the memory driver; "contour",
+// removed, in a 3-D window set up once) and "surface" (plsurf3d of the same
+// values, the cells coloured by value) with the memory driver; "contour",
 // "contourf" and "image" with the memory driver over the same axis window:
 // plcont with the grid's coordinates, plshades and plimage; the plot kinds
 // ("errorbars", "bars", "histogram", "area": the calls that draw them only)
@@ -136,7 +137,9 @@ double loglog_in_memory(int repeats) {
   return total;
 }
 
-double mesh_in_memory(int repeats) {
+// plmesh (the hidden-line mesh) or plsurf3d (the cells coloured by their
+// values) of the 200 x 200 values in the memory driver's raster.
+double surface_in_memory(int repeats, bool filled) {
   const peer_work::MeshData m;
   std::vector<const double*> rows(peer_work::kMeshSide);
   std::vector<double> by_x(m.z.size());  // PLplot takes z[i][j] at (x[i], y[j])
@@ -153,8 +156,12 @@ double mesh_in_memory(int repeats) {
   double total = 0.0;
   for (int i = 0; i < repeats; ++i) {
     total += peer_work::seconds_of([&] {
-      plmesh(m.x.data(), m.y.data(), const_cast<PLFLT_MATRIX>(rows.data()), peer_work::kMeshSide,
-             peer_work::kMeshSide, DRAW_LINEXY);
+      const auto z = const_cast<PLFLT_MATRIX>(rows.data());
+      if (filled)
+        plsurf3d(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, MAG_COLOR,
+                 nullptr, 0);
+      else
+        plmesh(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, DRAW_LINEXY);
     });
   }
   plend();
@@ -321,7 +328,9 @@ int main(int argc, char** argv) {
   } else if (a.work == "loglog") {
     seconds = loglog_in_memory(a.repeats);
   } else if (a.work == "mesh") {
-    seconds = mesh_in_memory(a.repeats);
+    seconds = surface_in_memory(a.repeats, false);
+  } else if (a.work == "surface") {
+    seconds = surface_in_memory(a.repeats, true);
   } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
     seconds = grid_in_memory(a.work, a.repeats);
   } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||

@@ -14,6 +14,9 @@
 //                800 x 600 window off-screen (graf and endgrf only)
 //   mesh         a hidden-line mesh of 200 x 200 values in a 3-D axis
 //                system of the 800 x 600 window off-screen (surmsh only)
+//   surface      the filled surface of the same values in the same axis
+//                system, each cell in the colour of the colour table (surclr
+//                only)
 //   contour      contour lines of a 1000 x 1000 grid at 20 levels into the
 //                800 x 600 window off-screen (the conlin call only)
 //   contourf     filled contours of the same grid (the confil call only)
@@ -132,7 +135,9 @@ double loglog_in_window(int repeats) {
   return total;
 }
 
-double mesh_in_window(int repeats) {
+// surmsh or surclr of the 200 x 200 values in a 3-D axis system of the
+// window off-screen.
+double surface_in_window(int repeats, void (*draw)(const double*, int, const double*, int, const double*)) {
   const peer_work::MeshData m;
   open_offscreen_window();
   axspos(300, 1800);
@@ -141,7 +146,7 @@ double mesh_in_window(int repeats) {
   double total = 0.0;
   for (int i = 0; i < repeats; ++i) {
     total += peer_work::seconds_of(
-        [&] { surmsh(m.x.data(), peer_work::kMeshSide, m.y.data(), peer_work::kMeshSide, m.z.data()); });
+        [&] { draw(m.x.data(), peer_work::kMeshSide, m.y.data(), peer_work::kMeshSide, m.z.data()); });
   }
   velfin();
   return total;
@@ -257,7 +262,9 @@ int main(int argc, char** argv) {
   } else if (a.work == "loglog") {
     seconds = loglog_in_window(a.repeats);
   } else if (a.work == "mesh") {
-    seconds = mesh_in_window(a.repeats);
+    seconds = surface_in_window(a.repeats, surmsh);
+  } else if (a.work == "surface") {
+    seconds = surface_in_window(a.repeats, surclr);
   } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
     seconds = grid_work(a.work, a.repeats);
   } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||
