@@ -12,6 +12,7 @@
 #include "lib/core/textutil.h"
 #include "lib/draw/line.h"
 #include "lib/text/text.h"
+#include "lib/text/vector_font.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ void draw_label(VelState* s, const AxisLabel& label, const LabelParts& p, int x,
   if (!label.power) return;
   std::int64_t at = x;
   if (p.head > 0) {
+    // The head's strokes come first.
+    if (s->text.glyph_lines != nullptr) flush_glyph_lines(s, s->text.glyph_lines);
     draw_cross(s, held(at + p.head + p.gap + p.cross / 2), held(std::int64_t{y} + h / 2),
                p.cross);
     at += std::int64_t{p.head} + 2 * std::int64_t{p.gap} + p.cross;
@@ -171,11 +174,19 @@ int labelx(VelState* s, const AxisSide& side) {
   if (cut) report_marks_cut(s, axis);
   s->text.page_reports_off = cut ? 1 : 0;
   AxisLabel label;
+  // The strokes of all labels go to the pipeline together.
+  GlyphLines lines;
+  GlyphLines* const outer = s->text.glyph_lines;
+  if (outer == nullptr) s->text.glyph_lines = &lines;
   for (int i = 0; i <= run.last; ++i) {
     glabxy(s, plan, run.value(i), i, axis, &label);
     const LabelParts parts = measure_label(s, label, h);
     const TextCorner at = label_corner(s, side, i * run.step + run.first, parts.width(), h);
     draw_label(s, label, parts, at.x, at.y, h);
+  }
+  if (outer == nullptr) {
+    s->text.glyph_lines = nullptr;
+    flush_glyph_lines(s, &lines);
   }
   s->text.page_reports_off = 0;
   return extent;

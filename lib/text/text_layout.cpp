@@ -59,12 +59,18 @@ void qqmess(VelState* s, const char* text, int x, int y) {
     t.text_pen_y = static_cast<double>(py) + (t.height - 1) * t.angle_cos;
     page_report(s, "Startpoint", px, py, text);
   }
-  // The vector glyphs' strokes of the whole text go to the pipeline together.
-  GlyphLines lines;
-  t.glyph_lines = &lines;
-  for (int i = 0; i < n; ++i) alfcha(s, t.code_buf[i]);
-  t.glyph_lines = nullptr;
-  flush_glyph_lines(s, &lines);
+  // The vector glyphs' strokes of the whole text go to the pipeline
+  // together, or with those of the texts around it where the caller
+  // collects them.
+  if (t.glyph_lines != nullptr) {
+    for (int i = 0; i < n; ++i) alfcha(s, t.code_buf[i]);
+  } else {
+    GlyphLines lines;
+    t.glyph_lines = &lines;
+    for (int i = 0; i < n; ++i) alfcha(s, t.code_buf[i]);
+    t.glyph_lines = nullptr;
+    flush_glyph_lines(s, &lines);
+  }
   page_report(s, "Endpoint  ", nintqq(end_x(t)), nintqq(end_y(t)), text);
 }
 

@@ -82,7 +82,7 @@ double gmxcln(const VelState* s, std::int32_t index);
 
 // The strokes of a glyph at the text pen, collected to go through the
 // pipeline together.
-inline constexpr int kGlyphLinePoints = 256;
+inline constexpr int kGlyphLinePoints = 1024;
 struct GlyphLines {
   double x[kGlyphLinePoints], y[kGlyphLinePoints];
   int counts[kGlyphLinePoints];
