@@ -98,32 +98,67 @@ std::uint64_t dashed_axes() {
   return small_plot::picture_hash();
 }
 
-TEST(ThreadPlotsTest, SixteenThreadsOfDashedAxesDrawTheSingleThreadedPicture) {
-  constexpr int kDashedThreads = 16;
+// Sixteen threads that draw the same plot into windows of their own at
+// once, each with its own record, draw the picture of one thread alone.
+void expect_sixteen_threads_draw_the_picture_alone(std::uint64_t (*plot)()) {
+  constexpr int kPlotThreads = 16;
   small_plot::open(false, false);
-  const std::uint64_t reference = dashed_axes();
+  const std::uint64_t reference = plot();
   velfin();
   int status = 0;
   qqsglb(1, &status);
   ASSERT_NE(reference, 0u);
-  ASSERT_EQ(thrini(kDashedThreads), 0);
+  ASSERT_EQ(thrini(kPlotThreads), 0);
 
-  std::barrier all_open(kDashedThreads);
-  std::barrier all_drawn(kDashedThreads);
-  std::vector<std::uint64_t> pictures(kDashedThreads, 0);
+  std::barrier all_open(kPlotThreads);
+  std::barrier all_drawn(kPlotThreads);
+  std::vector<std::uint64_t> pictures(kPlotThreads, 0);
   std::vector<std::thread> threads;
-  for (int i = 0; i < kDashedThreads; ++i) {
+  for (int i = 0; i < kPlotThreads; ++i) {
     threads.emplace_back([&, i] {
       small_plot::open(false, false);
       all_open.arrive_and_wait();
-      pictures[i] = dashed_axes();
+      pictures[i] = plot();
       all_drawn.arrive_and_wait();
       velfin();
     });
   }
   for (std::thread& t : threads) t.join();
-  for (int i = 0; i < kDashedThreads; ++i) EXPECT_EQ(pictures[i], reference) << "thread " << i;
+  for (int i = 0; i < kPlotThreads; ++i) EXPECT_EQ(pictures[i], reference) << "thread " << i;
   thrfin();
+}
+
+TEST(ThreadPlotsTest, SixteenThreadsOfDashedAxesDrawTheSingleThreadedPicture) {
+  expect_sixteen_threads_draw_the_picture_alone(dashed_axes);
+}
+
+// A three-dimensional axis system with its grid, a filled surface, a
+// hidden-line mesh and a curve: the projection, the drawing order and the
+// mesh's horizon all live in the thread's record.
+std::uint64_t box_with_surfaces() {
+  const double x[] = {0.0, 1.0, 2.0, 3.0}, y[] = {0.0, 1.0, 2.0};
+  const double z[] = {0.0, 1.0, 2.0, 1.0, 1.0, 3.0, 0.5, 2.0, 0.0, 1.0, 2.0, 3.0};
+  const double cx[] = {0.0, 3.0, 1.5}, cy[] = {0.0, 2.0, 0.0}, cz[] = {3.0, 0.0, 1.5};
+  axspos(500, 1700);
+  axslen(2000, 1400);
+  view3d(40.0, 25.0, 7.0);
+  graf3d(0.0, 3.0, 0.0, 1.0, 0.0, 2.0, 0.0, 1.0, 0.0, 3.0, 0.0, 1.0);
+  dash();
+  grid("all", "xyz");
+  solid();
+  surclr(x, 4, y, 3, z);
+  color("red");
+  surmsh(x, 4, y, 3, z);
+  color("blue");
+  curv3d(cx, cy, cz, 3);
+  sym3d(21, 1.5, 1.0, 1.5);
+  endgrf();
+  sendbf();
+  return small_plot::picture_hash();
+}
+
+TEST(ThreadPlotsTest, SixteenThreadsOfThreeDimensionalPlotsDrawTheSingleThreadedPicture) {
+  expect_sixteen_threads_draw_the_picture_alone(box_with_surfaces);
 }
 
 // A slot is freed when its thread ends: a program may start far more threads

@@ -458,3 +458,65 @@ TEST_F(Threed, ZLabelsGiveWayToTheLabelsOfXAndY) {
   }
   EXPECT_EQ(messages.text().find("<<<< Warning"), std::string::npos);
 }
+
+// Two axis systems on one page, each graf3d ... endgrf in its own
+// rectangle, with what each holds: the page shows each as it is drawn alone.
+TEST_F(Threed, AxisSystemsSideBySideOnOnePageEachDrawAsAlone) {
+  const double gx[] = {0.0, 1.0, 2.0}, gy[] = {0.0, 1.0, 2.0};
+  const double gz[] = {0.0, 1.0, 0.5, 1.0, 2.0, 1.0, 0.5, 1.0, 0.0};
+  const double cx[] = {0.0, 2.0, 1.0}, cy[] = {0.0, 2.0, 0.0}, cz[] = {2.0, 0.0, 1.0};
+  auto first = [&] {
+    axspos(250, 1450);
+    axslen(1100, 1100);
+    view3d(30.0, 30.0, 8.0);
+    graf3d(0.0, 2.0, 0.0, 1.0, 0.0, 2.0, 0.0, 1.0, 0.0, 2.0, 0.0, 1.0);
+    dot();
+    grid("major", "xyz");
+    solid();
+    surclr(gx, 3, gy, 3, gz);
+    surmsh(gx, 3, gy, 3, gz);
+    endgrf();
+  };
+  auto second = [&] {
+    axspos(1700, 1900);
+    axslen(1000, 1300);
+    view3d(120.0, 20.0, 6.0);
+    box3d(1.0, 2.0, 1.5);
+    graf3d(0.0, 2.0, 0.0, 1.0, 0.0, 2.0, 0.0, 0.5, 0.0, 2.0, 0.0, 1.0);
+    color("red");
+    surmsh(gx, 3, gy, 3, gz);
+    color("blue");
+    curv3d(cx, cy, cz, 3);
+    sym3d(21, 1.0, 1.0, 1.0);
+    endgrf();
+  };
+  auto picture = [&](bool a, bool b, const char* store, std::vector<win::COLORREF>* out) {
+    ASSERT_NO_FATAL_FAILURE(open("reverse", store));
+    name("X", "X");
+    if (a) first();
+    if (b) second();
+    flush();
+    for (int y = 0; y < 599; ++y)
+      for (int x = 0; x < 799; ++x) out->push_back(pixel(x, y));
+    EXPECT_EQ(s->core.level, 1);
+    velfin();
+    win::desktop::reset_for_tests();
+  };
+  for (const char* store : {"nostore", "store"}) {
+    std::vector<win::COLORREF> alone_a, alone_b, both;
+    ASSERT_NO_FATAL_FAILURE(picture(true, false, store, &alone_a));
+    ASSERT_NO_FATAL_FAILURE(picture(false, true, store, &alone_b));
+    ASSERT_NO_FATAL_FAILURE(picture(true, true, store, &both));
+    int differ = 0, inked_a = 0, inked_b = 0;
+    for (std::size_t i = 0; i < both.size(); ++i) {
+      ASSERT_TRUE(alone_a[i] == kWhite || alone_b[i] == kWhite) << "the rectangles overlap";
+      inked_a += alone_a[i] != kWhite;
+      inked_b += alone_b[i] != kWhite;
+      differ += both[i] != (alone_b[i] != kWhite ? alone_b[i] : alone_a[i]);
+    }
+    EXPECT_EQ(differ, 0) << store;
+    EXPECT_GT(inked_a, 1000);
+    EXPECT_GT(inked_b, 1000);
+  }
+  EXPECT_EQ(messages.text().find("<<<< Warning"), std::string::npos) << messages.text();
+}
