@@ -1,6 +1,6 @@
 // Writes the seeds of both harnesses: plots that draw window-font texts,
-// every symbol, polygons and a colour image on the window and in the files
-// whose paths a random input seldom reaches. Each seed is then run once as
+// every symbol, polygons, a colour image and a 3-D curve on the window and
+// in the files, whose paths a random input seldom reaches. Each seed is then run once as
 // the harness runs it, and the tool fails when the calls made are not the
 // ones the seed names (a table row that reads its arguments otherwise).
 //   fuzz_seeds DIR   writes DIR/api/* and DIR/byref/*
@@ -76,6 +76,20 @@ void colour_image(FuzzSeed& s) {
   s.arrays_passed(1);
 }
 
+// A 3-D axis system with a curve through it and a symbol at its middle.
+void three_d(FuzzSeed& s) {
+  s.call("graf3d");
+  for (int axis = 0; axis < 3; ++axis) {
+    for (double v : {-1.0, 1.0, -1.0, 0.5}) s.real(v);
+  }
+  s.call("curv3d").count(5);
+  for (double v : {-1.0, -0.5, 0.0, 0.5, 1.0}) s.real(v);
+  for (double v : {1.0, 0.0, -1.0, 0.0, 1.0}) s.real(v);
+  for (double v : {0.0, 0.5, 1.0, 0.5, 0.0}) s.real(v);
+  s.arrays_passed(3);
+  s.call("sym3d").integer(3).real(0.0).real(0.0).real(0.0);
+}
+
 struct SeedPlot {
   const char* name;
   std::function<void(FuzzSeed&)> write;
@@ -85,12 +99,10 @@ std::vector<SeedPlot> seed_plots() {
   std::vector<SeedPlot> plots;
   for (const char* device : {"xwin", "cons"}) {
     const std::string d = device;
-    plots.push_back({nullptr, nullptr});
-    plots.back().name = d == "xwin" ? "window-texts" : "console-texts";
-    plots.back().write = [d](FuzzSeed& s) {
-      open_plot(s, d);
-      texts(s);
-    };
+    plots.push_back({d == "xwin" ? "window-texts" : "console-texts", [d](FuzzSeed& s) {
+                       open_plot(s, d);
+                       texts(s);
+                     }});
   }
   plots.push_back({"window-texts-nostore", [](FuzzSeed& s) {
                      s.call("x11mod").text("nostore");
@@ -113,31 +125,36 @@ std::vector<SeedPlot> seed_plots() {
                      polygons(s);
                      colour_image(s);
                    }});
+  for (const char* device : {"xwin", "pdf"}) {
+    const std::string d = device;
+    plots.push_back({d == "xwin" ? "window-3d" : "pdf-3d", [d](FuzzSeed& s) {
+                       open_plot(s, d);
+                       three_d(s);
+                     }});
+  }
   for (const char* format : {"pdf", "svg", "eps", "ps"}) {
-    plots.push_back({nullptr, nullptr});
-    plots.back().name = format;
     const std::string f = format;
-    plots.back().write = [f](FuzzSeed& s) {
-      open_plot(s, f);
-      texts(s);
-      symbols(s, 3, 6);
-    };
+    plots.push_back({format, [f](FuzzSeed& s) {
+                       open_plot(s, f);
+                       texts(s);
+                       symbols(s, 3, 6);
+                     }});
   }
   for (const char* format : {"gif", "ppm"}) {
     const std::string f = format;
-    plots.push_back({nullptr, nullptr});
-    plots.back().name = format;
-    plots.back().write = [f](FuzzSeed& s) {
-      open_plot(s, f);
-      polygons(s);
-      colour_image(s);
-      // Blended edges of red text on the image: more than a GIF's 256 colours.
-      s.call("winfnt").text("Cambria");
-      s.call("height").integer(100);
-      s.call("color").text("red");
-      for (int y : {600, 800, 1000, 1200}) message(s, "Test z\xe1" "kladn\xed" "ch procedur", 400, y);
-      symbols(s, 0, 4);
-    };
+    plots.push_back({format, [f](FuzzSeed& s) {
+                       open_plot(s, f);
+                       polygons(s);
+                       colour_image(s);
+                       // Blended edges of red text on the image: more than a
+                       // GIF's 256 colours.
+                       s.call("winfnt").text("Cambria");
+                       s.call("height").integer(100);
+                       s.call("color").text("red");
+                       for (int y : {600, 800, 1000, 1200})
+                         message(s, "Test z\xe1" "kladn\xed" "ch procedur", 400, y);
+                       symbols(s, 0, 4);
+                     }});
   }
   return plots;
 }
