@@ -63,6 +63,25 @@ bool whole_file(VectorSink& sink) {
          (sink.images || !pdf_has_image(fileno(sink.file)));
 }
 
+// cairo takes a failed allocation of the clip it makes for each drawing as
+// nothing to draw, and still reports success. It keeps the clips it frees
+// for the drawings that follow: a fill of one pixel made first, and
+// checked, leaves one there, so the page's own drawings need no new clip.
+// False when the fill is lost, which is for want of memory.
+bool fill_reaches_surface() {
+  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(probe);
+  cairo_rectangle(cr, 0, 0, 1, 1);
+  cairo_fill(cr);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(probe);
+  const unsigned char* pixel = cairo_image_surface_get_data(probe);
+  const bool filled = drawn && pixel != nullptr && pixel[0] == 0xFF;
+  cairo_surface_destroy(probe);
+  return filled;
+}
+
 cairo_surface_t* make_surface(VectorSink* sink, int device, double w, double h) {
   switch (device) {
     case 511:
@@ -143,6 +162,7 @@ void move_to(VectorPage* page, double x, double y) {
 }  // namespace
 
 VectorPage* vector_open(std::FILE* file, int device, int page_w, int page_h) {
+  if (!fill_reaches_surface()) return nullptr;
   auto* page = new (std::nothrow) VectorPage{};
   if (page == nullptr) return nullptr;
   page->sink.file = file;

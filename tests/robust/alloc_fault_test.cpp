@@ -381,16 +381,22 @@ TEST(AllocationFaultTest, SurfaceFilesAreCompleteOrWarnedAndLeaveTheOldFile) {
               reference.allocations, stride, result.warned, result.fatal);
 }
 
-// Each allocation of the font library's set-up fails in turn: the set-up
-// leaves a module out for want of memory and reports success, and a font
-// library without its drivers must not draw other glyphs into a file that
-// says it is complete.
-TEST(AllocationFaultTest, FontLibrarySetUpFailuresLeaveCompleteOrWarnedFiles) {
-  const std::string settings = " VELMOR_FAULT_WITHIN=FT_Init_FreeType";
-  const FileReference reference = file_reference(settings);
-  if (reference.allocations == 0) GTEST_SKIP() << "C allocations are not counted in this build";
-  const Sweep result = file_sweep(settings, reference, 1);
-  for (const std::string& f : result.faults) ADD_FAILURE() << f;
+// Each allocation within one function of a library the plots use fails in
+// turn: places where the library loses work for want of memory and still
+// reports success. The font library's set-up leaves a module out, and a
+// font library without its drivers must not draw other glyphs; cairo takes
+// a clip it could not allocate for a drawing as nothing to draw.
+TEST(AllocationFaultTest, FailuresWithinLibraryFunctionsLeaveCompleteOrWarnedFiles) {
+  bool counted = false;
+  for (const char* function : {"FT_Init_FreeType", "cairo_fill", "cairo_stroke"}) {
+    SCOPED_TRACE(function);
+    const std::string settings = std::string(" VELMOR_FAULT_WITHIN=") + function;
+    const FileReference reference = file_reference(settings);
+    counted = counted || reference.allocations > 0;
+    const Sweep result = file_sweep(settings, reference, 1);
+    for (const std::string& f : result.faults) ADD_FAILURE() << f;
+  }
+  if (!counted) GTEST_SKIP() << "C allocations are not counted in this build";
 }
 
 TEST(AllocationFaultTest, StateRecordFailureEndsTheProcessWithItsMessage) {
