@@ -21,10 +21,27 @@ constexpr std::size_t kSuffixDigits = 6;
 
 enum class Target { Missing, Regular, Link, Other };
 
+// A symbolic link counts as one only where it leads to a regular file or to
+// nothing. One that leads to a directory, a FIFO, a socket or a device, or
+// into /proc or /dev (the link /dev/stdout leads to /proc/self/fd/1), counts
+// as what it leads to: a plot file put in its place would destroy a name
+// the system or another program relies on.
+Target link_kind(const char* target) {
+  char text[PATH_MAX];
+  const ssize_t n = readlink(target, text, sizeof text - 1);
+  if (n < 0) return Target::Other;
+  text[n] = '\0';
+  if (std::strncmp(text, "/proc/", 6) == 0 || std::strncmp(text, "/dev/", 5) == 0)
+    return Target::Other;
+  struct stat to {};
+  if (stat(target, &to) != 0) return errno == ENOENT ? Target::Link : Target::Other;
+  return S_ISREG(to.st_mode) ? Target::Link : Target::Other;
+}
+
 Target target_kind(const char* target, struct stat* st) {
   if (lstat(target, st) != 0) return errno == ENOENT ? Target::Missing : Target::Other;
   if (S_ISREG(st->st_mode)) return Target::Regular;
-  if (S_ISLNK(st->st_mode)) return Target::Link;
+  if (S_ISLNK(st->st_mode)) return link_kind(target);
   return Target::Other;
 }
 

@@ -64,6 +64,16 @@ TEST_F(FileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
   } cases[] = {
       {"fifo.ppm", [](const std::string& p) { return mkfifo(p.c_str(), 0644) == 0; }, S_IFIFO},
       {"socket.ppm", make_socket, S_IFSOCK},
+      // A link that leads to something no plot file may replace is not
+      // replaced either: to a FIFO, and to one of the process's own streams
+      // as /dev/stdout is, which a plot file put in its place would destroy.
+      {"to_fifo.ppm",
+       [](const std::string& p) {
+         return mkfifo((p + ".fifo").c_str(), 0644) == 0 && symlink((p + ".fifo").c_str(), p.c_str()) == 0;
+       },
+       S_IFLNK},
+      {"to_stdout.ppm", [](const std::string& p) { return symlink("/proc/self/fd/1", p.c_str()) == 0; },
+       S_IFLNK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +83,7 @@ TEST_F(FileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(qqgglb()->core.level, 0);
     EXPECT_EQ(kind_of(target), c.kind);
     ASSERT_EQ(unlink(target.c_str()), 0);
+    unlink((target + ".fifo").c_str());
     EXPECT_TRUE(entries(dir).empty());
   }
 }
