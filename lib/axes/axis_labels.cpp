@@ -76,13 +76,18 @@ struct LabelParts {
   int width() const { return head + (head > 0 ? 2 * gap + cross : 0) + ten + exponent; }
 };
 
-LabelParts measure_label(VelState* s, const AxisLabel& label, int h) {
+// The width of "10" at height h, which every power label of an axis has.
+int ten_width(VelState* s, int h) { return width_at_height(s, "10", h); }
+
+// ten: the width of "10" at height h when the caller knows it (labels of
+// one axis measured in turn), else -1.
+LabelParts measure_label(VelState* s, const AxisLabel& label, int h, int ten = -1) {
   LabelParts p{};
   p.head = width_at_height(s, label.head, h);
   if (!label.power) return p;
   p.gap = jqqrnd(0.15 * h);
   p.cross = jqqrnd(0.45 * h);
-  p.ten = width_at_height(s, "10", h);
+  p.ten = ten >= 0 ? ten : ten_width(s, h);
   p.exponent_height = std::max(1, jqqrnd(0.6 * h));
   p.raise = jqqrnd(0.35 * h);
   p.exponent = p.gap / 2 + width_at_height(s, label.exponent, p.exponent_height);
@@ -133,9 +138,11 @@ int widest_label(VelState* s, const LabelPlan& plan, const LabelRun& run, int ax
   const int h = s->text.height;
   int widest = 0;
   AxisLabel label;
+  int ten = -1;
   for (int i = 0; i <= run.last; ++i) {
     glabxy(s, plan, run.value(i), i, axis, &label);
-    widest = std::max(widest, measure_label(s, label, h).width());
+    if (label.power && ten < 0) ten = ten_width(s, h);
+    widest = std::max(widest, measure_label(s, label, h, ten).width());
   }
   return widest;
 }
@@ -178,9 +185,11 @@ int labelx(VelState* s, const AxisSide& side) {
   GlyphLines lines;
   GlyphLines* const outer = s->text.glyph_lines;
   if (outer == nullptr) s->text.glyph_lines = &lines;
+  int ten = -1;
   for (int i = 0; i <= run.last; ++i) {
     glabxy(s, plan, run.value(i), i, axis, &label);
-    const LabelParts parts = measure_label(s, label, h);
+    if (label.power && ten < 0) ten = ten_width(s, h);
+    const LabelParts parts = measure_label(s, label, h, ten);
     const TextCorner at = label_corner(s, side, i * run.step + run.first, parts.width(), h);
     draw_label(s, label, parts, at.x, at.y, h);
   }
