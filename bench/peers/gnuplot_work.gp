@@ -3,7 +3,11 @@
 # prints "RESULT <milliseconds per repetition>". The million-point curve is
 # read from dir/curve.bin (pairs of doubles, written by the driver), as a
 # gnuplot user plots data; the test plot's series are sampled at
-# x = 0.1, 0.2, ..., 10.
+# x = 0.1, 0.2, ..., 10. "contour" (contour lines of the grid benchmarks'
+# function sampled 1000 x 1000, at their 20 levels) and "image" (the function
+# sampled 2000 x 2000, drawn as an image) are drawn into PNG files, as gnuplot
+# has no canvas in memory; each is drawn once whatever the repeats, as gnuplot
+# takes seconds for either.
 set print "-"
 if (!exists("work") || !exists("repeats") || !exists("dir")) {
   print "usage: gnuplot -e \"work='WORK'; repeats=N; dir='DIR'\" gnuplot_work.gp"
@@ -30,6 +34,32 @@ if (work eq "plot-pdf" || work eq "curve-pdf") {
   extension = "png"
 }
 
+grid(x, y) = sin(x * 1.7) * cos(y * 4.0) + 0.05 * x
+if (work eq "contour" || work eq "image") {
+  repeats = 1
+  unset key
+  unset xlabel
+  unset ylabel
+  set urange [0:10]
+  set vrange [-1.1:1.1]
+}
+if (work eq "contour") {
+  set view map
+  unset surface
+  set contour base
+  levels = ""
+  do for [k = 0:19] {
+    levels = levels . sprintf("%s%.17g", k > 0 ? "," : "", -1.0 + 1.5 * (k + 0.5) / 20)
+  }
+  eval "set cntrparam levels discrete ".levels
+  set isosamples 1000, 1000
+  set samples 1000, 1000
+}
+if (work eq "image") {
+  set isosamples 2000, 2000
+  set samples 2000, 2000
+}
+
 start = time(0.0)
 if (work eq "curve-pdf") {
   unset key
@@ -47,8 +77,18 @@ if (work eq "curve-pdf") {
         0.3*sin(x)+0.7*cos(x) with lines lc rgb "magenta" title "0.3*sin(x)+0.7*cos(x)"
     }
   } else {
-    print "unknown work ".work
-    exit status 2
+    if (work eq "contour") {
+      set output sprintf("%s/plot-0.png", dir)
+      splot grid(x, y) with lines lc rgb "black"
+    } else {
+      if (work eq "image") {
+        set output sprintf("%s/plot-0.png", dir)
+        plot "++" using 1:2:(grid($1, $2)) with image
+      } else {
+        print "unknown work ".work
+        exit status 2
+      }
+    }
   }
 }
 set output
