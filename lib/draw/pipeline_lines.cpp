@@ -48,10 +48,12 @@ struct Batch {
   std::int32_t points[kLinePoints][2];
   int counts[kLinePoints];
   int lines = 0, total = 0;
+  int vectors = 0;  // the points handed in, counted as the general way counts them
 
   void send(VelState* s) {
+    count_vectors(s, vectors);
     qqwlines(s, points, counts, lines);
-    lines = total = 0;
+    lines = total = vectors = 0;
   }
 };
 
@@ -74,7 +76,7 @@ bool add_line(VelState* s, const ClipBox& box, double dx, double dy, const doubl
   }
   b.counts[b.lines++] = kept;
   b.total += kept;
-  count_vectors(s, n);
+  b.vectors += n;
   return true;
 }
 

@@ -203,10 +203,19 @@ void alfcon(VelState* s, const GlyphStroke& stroke, GlyphLines* lines) {
   if (most <= 0) return;
   if (lines->total + most > kGlyphLinePoints) flush_glyph_lines(s, lines);
   const bool direct = most > kGlyphLinePoints;  // too long for the batch: drawn at once
+  // In a packed table every point from the first to the stroke's last
+  // (held to the table's length) is there, without a check per point.
+  const bool packed = valid_alphabet(a) && t.alph_coords[a] != nullptr && t.alph_packed[a] != 0;
   int n = 0;
   for (std::int32_t k = stroke.first; k <= last; ++k) {
     GlyphPoint p{};
-    if (!glyph_point(t, a, k, &p)) continue;
+    if (packed && k >= 1) {
+      const std::int16_t w = t.alph_coords[a][k - 1];
+      p.x = static_cast<std::int8_t>(w & 0xFF);
+      p.y = static_cast<std::int8_t>((w >> 8) & 0xFF);
+    } else if (!glyph_point(t, a, k, &p)) {
+      continue;
+    }
     const double u = t.glyph_xscale * (p.x + stroke.dx);
     const double v = t.glyph_yscale * (p.y + stroke.dy);
     const double x = t.text_pen_x + u * t.angle_cos - v * t.angle_sin;
