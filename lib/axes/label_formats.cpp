@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib/core/c_locale_print.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
 
@@ -135,7 +136,7 @@ void power_label(const LabelPlan& plan, double value, AxisLabel* label) {
     *std::to_chars(text, text + sizeof text - 1, static_cast<long>(m)).ptr = '\0';
     exponent = e;
   } else {
-    std::snprintf(text, sizeof text, "%.*e", plan.decimals, value);
+    c_snprintf(text, sizeof text, "%.*e", plan.decimals, value);
     char* e = std::strchr(text, 'e');
     if (e == nullptr) return;
     *e = '\0';
@@ -196,7 +197,7 @@ void glabxy(const VelState* s, const LabelPlan& plan, double value, int index, i
       break;
     }
     case kLabelExp:
-      std::snprintf(label->head, sizeof label->head, "%.*E", std::max(plan.decimals, 0), value);
+      c_snprintf(label->head, sizeof label->head, "%.*E", std::max(plan.decimals, 0), value);
       break;
     case kLabelPower:
       power_label(plan, value, label);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/convert.h"
+#include "lib/core/c_locale_print.h"
 
 namespace {
 
@@ -83,6 +84,6 @@ int fcha(double v, int nd, char* text, int capacity) {
   intcha(nd, decimals, sizeof decimals);
   char format[2 * kIntField + 4];
   std::snprintf(format, sizeof format, "%%%s.%sf", width, decimals);
-  const int printed = std::snprintf(text, static_cast<std::size_t>(capacity), format, v);
+  const int printed = c_snprintf(text, static_cast<std::size_t>(capacity), format, v);
   return drop_negative_zero(text, stored_length(printed, capacity));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lib/axes/curves.h"
+#include "lib/core/c_locale_print.h"
 #include "lib/core/errmes.h"
 #include "lib/core/state.h"
 
@@ -22,9 +23,9 @@ bool outside(const double bounds[4], double x, double y) {
 
 void report(std::FILE* out, double x, double y) {
   std::fputs(" <<<< (", out);
-  std::fprintf(out, plain_format(x) ? "%f /" : "%12.4e /", x);
-  std::fprintf(out, plain_format(y) ? " %f) out of axis scaling!\n"
-                                    : "%12.4e) out of axis scaling!\n", y);
+  c_fprintf(out, plain_format(x) ? "%f /" : "%12.4e /", x);
+  c_fprintf(out, plain_format(y) ? " %f) out of axis scaling!\n"
+                                 : "%12.4e) out of axis scaling!\n", y);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "lib/core/c_locale_print.h"
 #include "lib/core/state.h"
 #include "lib/core/textutil.h"
 #include "lib/run/run.h"
@@ -62,8 +63,8 @@ void dprcol(VelState* s, int mode) {
   if (c.msg_unit == 0 || c.protocol_mode == 0 || out == nullptr) return;
   const ProtocolFields f = protocol_fields(s);
   print_rule(out);
-  std::fprintf(out, "\n <<                END OF VELMOR / VERSION %4.1f %s                <<",
-               static_cast<double>(getver()), f.patch);
+  c_fprintf(out, "\n <<                END OF VELMOR / VERSION %4.1f %s                <<",
+            static_cast<double>(getver()), f.patch);
   std::fprintf(out, "\n <<  Date    : %10s  Time    : %8s  Pageformat: %4s  <<", f.date, f.time,
                c.page_format_name);
   std::fprintf(out, "\n <<  Vectors : %-10s  Warnings: %-8s  Fileformat: %4s  <<", f.vectors,
@@ -79,11 +80,11 @@ void qqmprc(VelState* s, int mode) {
   const CoreState& c = s->core;
   const ProtocolFields f = protocol_fields(s);
   char text[1024];
-  int n = std::snprintf(text, sizeof text,
-                        "END OF VELMOR / VERSION %4.1f%s\n\nDate: %s\nTime: %s\n"
-                        "Pageformat: %s\nVectors: %s\nWarnings: %s\nFileformat: %s",
-                        static_cast<double>(getver()), f.patch, f.date, f.time,
-                        c.page_format_name, f.vectors, f.warnings, c.file_format_name);
+  int n = c_snprintf(text, sizeof text,
+                     "END OF VELMOR / VERSION %4.1f%s\n\nDate: %s\nTime: %s\n"
+                     "Pageformat: %s\nVectors: %s\nWarnings: %s\nFileformat: %s",
+                     static_cast<double>(getver()), f.patch, f.date, f.time, c.page_format_name,
+                     f.vectors, f.warnings, c.file_format_name);
   if ((mode == 1 || mode == 11) && n > 0 && n < static_cast<int>(sizeof text)) {
     n += std::snprintf(text + n, sizeof text - n, "\nMetafile: %.48s", c.plot_file_name);
   }

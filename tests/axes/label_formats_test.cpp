@@ -10,6 +10,7 @@
 
 #include "lib/axes/axes.h"
 #include "lib/core/state.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -101,4 +102,13 @@ TEST(LabelFormats, NeighbouringLabelsDifferForAnyStep) {
       }
     }
   }
+}
+
+TEST(LabelFormats, KeepTheirDecimalPointUnderACommaLocale) {
+  VELMOR_SKIP_WITHOUT_COMMA_LOCALE();
+  EXPECT_EQ(labels({}, -1.0, 0.75, 2), (Texts{"-1.00", "-0.25", "0.50"}));
+  EXPECT_EQ(labels({}, 1e6, 0.25, 1), (Texts{"1.00000000x10^6", "1.00000025x10^6"}));
+  EXPECT_EQ(labels({kLabelExp}, 0.0, 2.5e-4, 1), (Texts{"0.0E+00", "2.5E-04"}));
+  EXPECT_EQ(labels({kLabelPower}, 100.0, 50.0, 1), (Texts{"1.0x10^2", "1.5x10^2"}));
+  EXPECT_EQ(labels({kLabelFixed, 1}, -0.04, 0.04, 1), (Texts{"0.0", "0.0"}));
 }

@@ -6,6 +6,7 @@
 
 #include "axis_plot_fixture.h"
 #include "lib/axes/curves.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -58,4 +59,14 @@ TEST_F(ScalingReport, OneLinePerPointInOrderAndNoneWithoutMessages) {
   s->core.msg_unit = 0;
   chkscl(s, x, y, 4);
   EXPECT_EQ(messages.text(), reported);
+}
+
+TEST_F(ScalingReport, KeepsTheDecimalPointUnderACommaLocale) {
+  VELMOR_SKIP_WITHOUT_COMMA_LOCALE();
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double x[2] = {11.5, -1e7};
+  const double y[2] = {0.25, 0.5};
+  chkscl(s, x, y, 2);
+  EXPECT_EQ(messages.text(), " <<<< (11.500000 / 0.250000) out of axis scaling!\n"
+                             " <<<< ( -1.0000e+07 / 0.500000) out of axis scaling!\n");
 }

@@ -13,6 +13,7 @@
 
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "support/comma_locale.h"
 #include "velmor.h"
 
 using testing::internal::CaptureStderr;
@@ -135,6 +136,15 @@ TEST(MessageSettings, TheErrorFileTakesTheWarningsAndTheProtocol) {
   EXPECT_NE(text.find("Warning"), std::string::npos) << text;
   EXPECT_NE(text.find("Vectors"), std::string::npos) << text;
   std::filesystem::remove(path);
+}
+
+TEST(MessageSettings, TheProtocolKeepsItsDecimalPointUnderACommaLocale) {
+  VELMOR_SKIP_WITHOUT_COMMA_LOCALE();
+  start_window_plot();
+  CaptureStdout();
+  velfin();
+  const std::string out = GetCapturedStdout();
+  EXPECT_NE(out.find("VERSION 10.0"), std::string::npos) << out;
 }
 
 TEST(DisplayNotes, NameAnUnreachableDisplayAndAnUnknownChoice) {
