@@ -11,6 +11,7 @@
 #include "lib/core/level.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
+#include "fuzz_seed.h"
 #include "platform/desktop.h"
 #include "velmor.h"
 
@@ -37,6 +38,23 @@ void remove_scratch() {
 
 }  // namespace
 
+namespace {
+
+// A window-font text on the window and in a PDF file, before any input:
+// fontconfig keeps what it sets up once (its configuration and the fonts it
+// reads) where the leak checker cannot follow it, as offsets from their
+// records, which would be taken for leaks of whichever input set it up.
+void warm_up() {
+  FuzzSeed seed(kPlainCalls, kPlainCallCount, false);
+  for (const char* device : {"xwin", "pdf"}) {
+    seed.call("metafl").text(device).call("velini").call("winfnt").text("Tahoma");
+    seed.call("messag").text("XY").integer(100).integer(100).call("velfin");
+  }
+  fuzz_session_run(seed.bytes().data(), seed.bytes().size(), kPlainCalls, kPlainCallCount);
+}
+
+}  // namespace
+
 void fuzz_session_start(int desktop_bits) {
   setenv("VELMOR_DISPLAY", "headless", 1);
   if (!velmor::win::desktop::configure_offscreen(1920, 1080, desktop_bits)) std::abort();
@@ -48,6 +66,7 @@ void fuzz_session_start(int desktop_bits) {
   VelState* const s = jqqlev(0, 0, "FUZZ");
   if (s == nullptr) std::abort();
   std::memcpy(&g_fresh, s, sizeof g_fresh);
+  warm_up();
 }
 
 void fuzz_session_run(const std::uint8_t* data, std::size_t size, const FuzzCall* calls,
