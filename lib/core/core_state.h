@@ -29,6 +29,7 @@ struct CoreState {
   std::uint8_t errdev_mode;
   std::uint8_t errfil_named;
   std::uint8_t errfil_open;
+  std::uint8_t errfil_failed;  // 1: the file could not be opened; no new try until velfin
   char errfil_name[kFileNameMax + 1];
   char user_errtext[kUserErrTextMax + 1];
 

@@ -34,6 +34,7 @@ void first_use(VelState* s) {
   c.errdev_mode = 0;
   c.errfil_named = 0;
   c.errfil_open = 0;
+  c.errfil_failed = 0;
   c.errdev_file = 0;
   c.pi = static_cast<double>(3.14159265358979f);
   c.deg2rad = 0.01745329277777778;

@@ -2,6 +2,8 @@
 // findly, msgmod, prtmod, errout and errnam.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +31,30 @@ void start_window_plot() {
   metafl("xwin");
   window(10, 10, 200, 150);
   velini();
+}
+
+std::string temp_path(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()))).string();
+}
+
+// The output of a plot whose messages should go to the error file at path:
+// two bad heights and the protocol.
+std::string messages_for_error_file(const std::string& path) {
+  errout("file");
+  errnam(path.c_str());
+  start_window_plot();
+  prtmod("file");
+  CaptureStdout();
+  height(-5);
+  height(-6);
+  velfin();
+  return GetCapturedStdout();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 std::string file_text(const std::string& path) {
@@ -136,6 +162,39 @@ TEST(MessageSettings, TheErrorFileTakesTheWarningsAndTheProtocol) {
   EXPECT_NE(text.find("Warning"), std::string::npos) << text;
   EXPECT_NE(text.find("Vectors"), std::string::npos) << text;
   std::filesystem::remove(path);
+}
+
+TEST(MessageSettings, AnErrorFileThatCannotBeOpenedIsReportedOnceAndTheMessagesStay) {
+  const std::string path = temp_path("velmor_no_dir_") + "/messages.err";
+  const std::string fifo = temp_path("velmor_err_fifo_");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  alarm(60);  // a FIFO nobody reads must not hold the plot
+  for (const std::string& target : {path, fifo}) {
+    const std::string out = messages_for_error_file(target);
+    EXPECT_EQ(occurrences(out, "Warning  36: File error"), 1u) << out;
+    EXPECT_NE(out.find("(" + target + ")"), std::string::npos) << out;
+    EXPECT_EQ(occurrences(out, "Warning   2"), 2u) << out;
+    EXPECT_NE(out.find("Vectors"), std::string::npos) << out;
+    EXPECT_EQ(core().warning_count, 3) << target;
+  }
+  alarm(0);
+  std::filesystem::remove(fifo);
+}
+
+TEST(MessageSettings, AnErrorFileThatIsAFifoWithAReaderTakesTheMessages) {
+  const std::string fifo = temp_path("velmor_err_fifo_");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(messages_for_error_file(fifo), "");
+  char text[8192];
+  const ssize_t n = read(reader, text, sizeof text);
+  ASSERT_GT(n, 0);
+  const std::string got(text, static_cast<std::size_t>(n));
+  EXPECT_EQ(occurrences(got, "Warning   2"), 2u) << got;
+  EXPECT_NE(got.find("Vectors"), std::string::npos) << got;
+  close(reader);
+  std::filesystem::remove(fifo);
 }
 
 TEST(MessageSettings, TheProtocolKeepsItsDecimalPointUnderACommaLocale) {
