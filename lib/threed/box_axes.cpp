@@ -17,6 +17,7 @@
 #include "lib/core/textutil.h"
 #include "lib/draw/line.h"
 #include "lib/text/text.h"
+#include "lib/threed/box_outline.h"
 #include "lib/threed/projection.h"
 
 namespace {
@@ -80,13 +81,16 @@ void draw_edges(VelState* s) {
   qqstrk(s);
 }
 
-// The corner where each axis starts: X along the lower edge on the eye's
-// side of Y, Y along the lower edge on the eye's side of X, Z up the
-// vertical edge that lies furthest left in the picture.
+// The corner where each axis starts: X along a lower edge across Y, Y along
+// a lower edge across X, Z up the vertical edge that lies furthest left in
+// the picture. Seen from above, X and Y take the lower edges on the eye's
+// side, which border the box's outline; seen from below, the floor lies
+// within the outline with its near edges, and X and Y take its far ones.
 int axis_corner(const VelState* s, int kind) {
   const ThreedState& t = s->threed;
-  const int front_y = t.eye[1] > 0.0 ? 2 : 0;
-  const int front_x = t.eye[0] > 0.0 ? 1 : 0;
+  const bool below = face_seen(s, kAxisZ, false);
+  const int front_y = (t.eye[1] > 0.0) != below ? 2 : 0;
+  const int front_x = (t.eye[0] > 0.0) != below ? 1 : 0;
   if (kind == kAxisX) return front_y;
   if (kind == kAxisY) return front_x;
   int best = 0;
@@ -116,15 +120,16 @@ Point perpendicular_out(const VelState* s, int kind, Point a, Point b) {
 
 // The horizontal box axis along which the ticks and labels of an axis
 // point away from the box: for X and Y the other one, so that the two
-// axes' labels part at the corner they share; for Z the axis whose edge
-// ends at Z's corner, so that Z's labels continue that edge; -1 for
+// axes' labels part at the corner they share; for Z the axis whose lower
+// edge at Z's corner borders the side face the eye sees, so that Z's labels
+// continue that edge (seen from above, the edge of X or Y); -1 for
 // straight across the edge.
 int label_axis(const VelState* s, int kind, int corner) {
   if (kind == kAxisX) return kAxisY;
   if (kind == kAxisY) return kAxisX;
-  // The X edge holds the corners of its Y side, the Y edge those of its X side.
-  if ((corner & 2) == (axis_corner(s, kAxisX) & 2)) return kAxisX;
-  if ((corner & 1) == (axis_corner(s, kAxisY) & 1)) return kAxisY;
+  const ThreedState& t = s->threed;
+  if ((corner & 2) == (t.eye[1] > 0.0 ? 2 : 0)) return kAxisX;
+  if ((corner & 1) == (t.eye[0] > 0.0 ? 1 : 0)) return kAxisY;
   return -1;
 }
 
@@ -187,22 +192,10 @@ Point box_beyond(Point p, Point out, double w, double h) {
   return Point{centre.x - 0.5 * w, centre.y - 0.5 * h};
 }
 
-// A label's place on the page, [x0, x1] x [y0, y1] in plot units.
-struct LabelBox {
-  double x0, y0, x1, y1;
-};
+// Labels closer than half the text height seem to run into each other.
+double label_gap(const VelState* s) { return 0.5 * s->text.height; }
 
-// Whether two labels come closer than half the text height: closer and
-// the digits seem to run into each other.
-bool crowded(const LabelBox& a, const LabelBox& b, double h) {
-  const double gap = 0.5 * h;
-  return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
-}
-
-// The labels of X and Y, which the Z labels keep clear of.
-using LabelBoxes = std::vector<LabelBox>;
-
-// Without the memory to keep a box, the Z labels are not kept clear of that
+// Without the memory to keep a box, the names are not kept clear of that
 // label: the plot loses the parting, nothing else.
 void remember(LabelBoxes* boxes, const LabelBox& box) {
   try {
@@ -211,65 +204,163 @@ void remember(LabelBoxes* boxes, const LabelBox& box) {
   }
 }
 
-// Draws the labels and returns how far they reach beyond their line. A
-// label that would crowd one of avoid is left out; the boxes of those
-// drawn are added to drawn.
-double draw_labels(VelState* s, const EdgeAxis& e, const LabelBoxes& avoid, LabelBoxes* drawn) {
-  const AxesState& a = s->axes;
-  if (!labelled(a, e.kind)) return 0.0;
+// Where the labels and the name of one axis go.
+struct AxisLayout {
+  EdgeAxis edge;
+  LabelRun run;
+  LabelPlan plan;
+  std::vector<char> keep;  // per label whether it is drawn; empty: all
+  LabelBoxes kept;         // the boxes of the labels drawn
+  BoxOutline outline;      // of the projected box, which the texts keep out of
+  double reach;            // how far the labels reach beyond their line
+  bool named;
+  LabelBox name;
+};
+
+// The box moved along the axis' direction out of the box's outline: an edge
+// that lies within the outline in the picture, as one seen end-on may,
+// would otherwise have its labels drawn across the box.
+LabelBox out_of_outline(const AxisLayout& l, const LabelBox& box) {
+  const Point out = l.edge.out;
+  const double d = distance_out_of(l.outline, box, out.x, out.y);
+  return LabelBox{box.x0 + d * out.x, box.y0 + d * out.y, box.x1 + d * out.x, box.y1 + d * out.y};
+}
+
+// Label i of the axis and its box, which is width wide.
+LabelBox place_label(VelState* s, const AxisLayout& l, int i, AxisLabel* label, int* width) {
   const int h = s->text.height;
-  const LabelRun run{e.first, e.step, last_label_index(e.end, e.first, e.step), false};
-  const LabelPlan plan = plan_labels(s, e.kind, run);
-  if (labels_cut(e.end, e.first, e.step)) report_marks_cut(s, e.kind);
-  const double offset = label_offset(a, e.kind);
-  double reach = 0.0;
+  glabxy(s, l.plan, l.run.value(i), i, l.edge.kind, label);
+  const int w = label_width(s, *label, h);
+  *width = w;
+  const EdgeAxis& e = l.edge;
+  const Point at = beyond(at_value(s, e, l.run.value(i)), e.out, label_offset(s->axes, e.kind));
+  const Point corner = box_beyond(at, e.out, w, h);
+  return out_of_outline(l, LabelBox{corner.x, corner.y, corner.x + w, corner.y + h});
+}
+
+// Which labels of the axis stay, parted from each other; without the memory
+// for that, all of them.
+void thin_axis_labels(VelState* s, AxisLayout* l) {
+  try {
+    LabelBoxes boxes;
+    AxisLabel label;
+    int w = 0;
+    for (int i = 0; i <= l->run.last; ++i) boxes.push_back(place_label(s, *l, i, &label, &w));
+    thin_labels(boxes, label_gap(s), &l->keep);
+  } catch (const std::bad_alloc&) {
+    l->keep.clear();
+  }
+}
+
+bool kept(const AxisLayout& l, int i) {
+  return l.keep.empty() || l.keep[static_cast<std::size_t>(i)] != 0;
+}
+
+// The labels of an axis, thinned where they would pile on each other; a
+// label that would crowd one of avoid is left out as well.
+void lay_out_labels(VelState* s, AxisLayout* l, const LabelBoxes& avoid) {
+  l->reach = 0.0;
+  const AxesState& a = s->axes;
+  if (!labelled(a, l->edge.kind)) return;
+  const EdgeAxis& e = l->edge;
+  l->run = LabelRun{e.first, e.step, last_label_index(e.end, e.first, e.step), false};
+  l->plan = plan_labels(s, e.kind, l->run);
+  thin_axis_labels(s, l);
+  const int h = s->text.height;
   AxisLabel label;
-  for (int i = 0; i <= run.last; ++i) {
-    glabxy(s, plan, run.value(i), i, e.kind, &label);
-    const int w = label_width(s, label, h);
-    const Point at = beyond(at_value(s, e, run.value(i)), e.out, offset);
-    const Point corner = box_beyond(at, e.out, w, h);
-    const LabelBox box{corner.x, corner.y, corner.x + w, corner.y + h};
+  int w = 0;
+  for (int i = 0; i <= l->run.last; ++i) {
+    if (!kept(*l, i)) continue;
+    const LabelBox box = place_label(s, *l, i, &label, &w);
     if (std::any_of(avoid.begin(), avoid.end(),
-                    [&](const LabelBox& other) { return crowded(box, other, h); })) {
+                    [&](const LabelBox& other) { return boxes_meet(box, other, label_gap(s)); })) {
+      if (!l->keep.empty()) l->keep[static_cast<std::size_t>(i)] = 0;
       continue;
     }
-    draw_axis_label(s, label, jqqrnd(corner.x), jqqrnd(corner.y), h);
-    if (drawn != nullptr) remember(drawn, box);
-    reach = std::max(reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
+    remember(&l->kept, box);
+    l->reach = std::max(l->reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
   }
-  return reach;
 }
 
-// The name beyond the labels, centred on the edge: horizontal for X and Y,
-// reading upwards for Z.
-void draw_name(VelState* s, const EdgeAxis& e, double label_reach) {
+void draw_labels(VelState* s, const AxisLayout& l) {
+  const EdgeAxis& e = l.edge;
+  if (!labelled(s->axes, e.kind)) return;
+  if (labels_cut(e.end, e.first, e.step)) report_marks_cut(s, e.kind);
+  AxisLabel label;
+  int w = 0;
+  for (int i = 0; i <= l.run.last; ++i) {
+    if (!kept(l, i)) continue;
+    const LabelBox box = place_label(s, l, i, &label, &w);
+    draw_axis_label(s, label, jqqrnd(box.x0), jqqrnd(box.y0), s->text.height);
+  }
+}
+
+// The box of the name at distance from the edge, centred on it:
+// horizontal for X and Y, reading upwards for Z.
+LabelBox name_box(VelState* s, const EdgeAxis& e, double distance) {
   const AxesState& a = s->axes;
-  const char* text = a.axis_name[e.kind];
-  if (trmlen(text) == 0) return;
   const int h = a.hname;
-  const int w = text_width_at(s, text, h);
-  const double labels = labelled(a, e.kind) ? std::abs(a.label_dist[e.kind]) + label_reach : 0.0;
-  const int ticks = a.ticks[e.kind] != 0 ? std::abs(a.tick_major) : 0;
-  const double distance = ticks + labels + std::abs(a.name_dist[e.kind]);
+  const int w = text_width_at(s, a.axis_name[e.kind], h);
   const Point mid = beyond(at_value(s, e, 0.5 * (e.begin + e.end)), e.out, distance);
-  if (e.kind == kAxisZ) {
-    // The upwards text occupies h across and w along; (x, y) is where it
-    // starts, at the bottom of its column.
-    const Point corner = box_beyond(mid, e.out, h, w);
-    dtext(s, text, jqqrnd(corner.x), jqqrnd(corner.y + w), 90, h);
-    return;
-  }
-  const Point corner = box_beyond(mid, e.out, w, h);
-  dtext(s, text, jqqrnd(corner.x), jqqrnd(corner.y), 0, h);
+  const bool upwards = e.kind == kAxisZ;
+  const double across = upwards ? h : w, along = upwards ? w : h;
+  const Point corner = box_beyond(mid, e.out, across, along);
+  return LabelBox{corner.x, corner.y, corner.x + across, corner.y + along};
 }
 
-void draw_axis(VelState* s, int kind, const LabelBoxes& avoid, LabelBoxes* drawn) {
-  const EdgeAxis e = edge_axis(s, kind);
-  draw_ticks(s, e);
-  const double reach = draw_labels(s, e, avoid, drawn);
-  draw_name(s, e, reach);
-  qqstrk(s);
+bool meets_any(const LabelBox& box, const LabelBoxes& others, double gap) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const LabelBox& other) { return boxes_meet(box, other, gap); });
+}
+
+// The name beyond the labels; where it would meet a label or a name placed
+// before, it moves further out in steps of a quarter of its height.
+void lay_out_name(VelState* s, AxisLayout* l, const LabelBoxes& labels, const LabelBoxes& names) {
+  const AxesState& a = s->axes;
+  const EdgeAxis& e = l->edge;
+  l->named = trmlen(a.axis_name[e.kind]) != 0;
+  if (!l->named) return;
+  const double gap = 0.25 * a.hname;
+  const double label_part = labelled(a, e.kind) ? std::abs(a.label_dist[e.kind]) + l->reach : 0.0;
+  const int ticks = a.ticks[e.kind] != 0 ? std::abs(a.tick_major) : 0;
+  const double first = ticks + label_part + std::abs(a.name_dist[e.kind]);
+  constexpr int kMoves = 64;
+  for (int move = 0; move <= kMoves; ++move) {
+    l->name = out_of_outline(*l, name_box(s, e, first + move * gap));
+    if (!meets_any(l->name, labels, gap) && !meets_any(l->name, names, gap)) return;
+  }
+  l->name = out_of_outline(*l, name_box(s, e, first));
+}
+
+void draw_name(VelState* s, const AxisLayout& l) {
+  if (!l.named) return;
+  const AxesState& a = s->axes;
+  const int angle = l.edge.kind == kAxisZ ? 90 : 0;
+  // Upwards text starts at the bottom of its column.
+  const double y = angle == 90 ? l.name.y1 : l.name.y0;
+  dtext(s, a.axis_name[l.edge.kind], jqqrnd(l.name.x0), jqqrnd(y), angle, a.hname);
+}
+
+// X and Y are parted at their common corner by the directions of their
+// labels; a Z label may still meet a label of the axis whose edge ends at
+// Z's corner, and gives way to it. The names then keep clear of all labels
+// and of each other.
+void lay_out(VelState* s, AxisLayout layout[3]) {
+  LabelBoxes none, horizontal, labels, names;
+  for (int kind = 0; kind < 3; ++kind) {
+    AxisLayout& l = layout[kind];
+    l.edge = edge_axis(s, kind);
+    l.outline = box_outline(s);
+    lay_out_labels(s, &l, kind == kAxisZ ? horizontal : none);
+    for (const LabelBox& box : l.kept) {
+      if (kind != kAxisZ) remember(&horizontal, box);
+      remember(&labels, box);
+    }
+  }
+  for (int kind = 0; kind < 3; ++kind) {
+    lay_out_name(s, &layout[kind], labels, names);
+    if (layout[kind].named) remember(&names, layout[kind].name);
+  }
 }
 
 }  // namespace
@@ -285,11 +376,28 @@ AxisSide scaling_side(const VelState* s, int kind) {
 
 void draw_box_axes(VelState* s) {
   draw_edges(s);
-  // X and Y are parted at their common corner by the directions of their
-  // labels; a Z label may still meet a label of the axis whose edge ends at
-  // Z's corner, and gives way to it.
-  LabelBoxes horizontal;
-  draw_axis(s, kAxisX, {}, &horizontal);
-  draw_axis(s, kAxisY, {}, &horizontal);
-  draw_axis(s, kAxisZ, horizontal, nullptr);
+  AxisLayout layout[3]{};
+  lay_out(s, layout);
+  for (const AxisLayout& l : layout) {
+    draw_ticks(s, l.edge);
+    draw_labels(s, l);
+    draw_name(s, l);
+    qqstrk(s);
+  }
+}
+
+BoxAxesLayout box_axes_layout(VelState* s) {
+  AxisLayout layout[3]{};
+  lay_out(s, layout);
+  BoxAxesLayout out;
+  for (int kind = 0; kind < 3; ++kind) {
+    const AxisLayout& l = layout[kind];
+    for (int i = 0; i <= l.run.last && labelled(s->axes, kind); ++i) {
+      if (kept(l, i)) out.label_index[kind].push_back(i);
+    }
+    out.labels[kind] = l.kept;
+    out.named[kind] = l.named;
+    out.name[kind] = l.name;
+  }
+  return out;
 }

@@ -1,7 +1,10 @@
 // Drawing the box of the current three-dimensional axis system with its axes.
 #pragma once
 
+#include <vector>
+
 #include "lib/axes/axis_draw.h"
+#include "lib/threed/label_boxes.h"
 
 struct VelState;
 
@@ -12,3 +15,13 @@ AxisSide scaling_side(const VelState* s, int kind);
 // The edges of the box that the eye sees, and the X, Y and Z axes with
 // ticks, labels and names on three of them; needs the projection set.
 void draw_box_axes(VelState* s);
+
+// Where draw_box_axes puts the labels and names of the X, Y and Z axes: the
+// numbers of the labels it draws, their boxes, and the box of each name.
+struct BoxAxesLayout {
+  std::vector<int> label_index[3];
+  LabelBoxes labels[3];
+  bool named[3];
+  LabelBox name[3];
+};
+BoxAxesLayout box_axes_layout(VelState* s);

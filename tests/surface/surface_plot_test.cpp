@@ -14,6 +14,7 @@
 #include "lib/image/image.h"
 #include "lib/threed/threed.h"
 #include "lib/window/window.h"
+#include "support/convex_hull.h"
 #include "velmor.h"
 
 namespace {
@@ -198,35 +199,13 @@ TEST_F(SurfacePlot, BadCallsWarnAndDrawNothing) {
 
 namespace {
 
-struct Pixel {
-  double x, y;
-};
-
-double cross(Pixel o, Pixel a, Pixel b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// The convex hull of the points, counter-clockwise in the picture's
-// coordinates (y down).
-std::vector<Pixel> hull(std::vector<Pixel> p) {
-  std::sort(p.begin(), p.end(), [](Pixel a, Pixel b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  std::vector<Pixel> h(2 * p.size());
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
-    h[k++] = p[i];
-  }
-  for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-    while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
-    h[k++] = p[i - 1];
-  }
-  h.resize(k - 1);
-  return h;
-}
+using Pixel = PlanePoint;
 
 // Whether q lies in the convex polygon or within `slack` pixels of it.
 bool near_hull(const std::vector<Pixel>& h, Pixel q, double slack) {
   for (std::size_t i = 0; i < h.size(); ++i) {
     const Pixel a = h[i], b = h[(i + 1) % h.size()];
-    if (cross(a, b, q) < -slack * std::hypot(b.x - a.x, b.y - a.y)) return false;
+    if (turn(a, b, q) < -slack * std::hypot(b.x - a.x, b.y - a.y)) return false;
   }
   return true;
 }
@@ -245,7 +224,7 @@ TEST_F(SurfacePlot, SurfacesAreCutAtTheTopAndTheBottomOfTheBox) {
       const Projected p = project3(s, c & 1 ? 4.0 : 0.0, c & 2 ? 3.0 : 0.0, c & 4 ? 3.0 : 0.0);
       corners.push_back(Pixel{p.x * s->core.device_scale, p.y * s->core.device_scale});
     }
-    const std::vector<Pixel> box = hull(corners);
+    const std::vector<Pixel> box = convex_hull(corners);
     std::vector<win::COLORREF> before;
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) before.push_back(pixel(x, y));
