@@ -395,6 +395,11 @@ BoxAxesLayout box_axes_layout(VelState* s) {
     for (int i = 0; i <= l.run.last && labelled(s->axes, kind); ++i) {
       if (kept(l, i)) out.label_index[kind].push_back(i);
     }
+    const Point a = at_value(s, l.edge, l.edge.begin), b = at_value(s, l.edge, l.edge.end);
+    const double edge[4] = {a.x, a.y, b.x, b.y};
+    std::copy(edge, edge + 4, out.edge[kind]);
+    out.out[kind][0] = l.edge.out.x;
+    out.out[kind][1] = l.edge.out.y;
     out.labels[kind] = l.kept;
     out.named[kind] = l.named;
     out.name[kind] = l.name;

@@ -16,9 +16,12 @@ AxisSide scaling_side(const VelState* s, int kind);
 // ticks, labels and names on three of them; needs the projection set.
 void draw_box_axes(VelState* s);
 
-// Where draw_box_axes puts the labels and names of the X, Y and Z axes: the
-// numbers of the labels it draws, their boxes, and the box of each name.
+// Where draw_box_axes puts the X, Y and Z axes: the ends of each axis' edge
+// and the unit direction of its ticks in the picture, the numbers of the
+// labels it draws, their boxes, and the box of each name.
 struct BoxAxesLayout {
+  double edge[3][4];  // x and y of the begin, x and y of the end
+  double out[3][2];
   std::vector<int> label_index[3];
   LabelBoxes labels[3];
   bool named[3];

@@ -1,7 +1,7 @@
 // The labels and names of the box's axes from viewpoints all round the box,
 // above and below it: the labels of one axis never overlap, not even where
 // its edge is seen end-on; the names stand clear of all labels and of each
-// other; the labels lie outside the outline of the projected box.
+// other; the ticks, labels and names lie outside the outline of the projected box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +55,21 @@ bool overlaps(const LabelBox& b, const std::vector<P>& poly) {
   return true;
 }
 
+// How far q lies outside the convex polygon (counter-clockwise in the
+// picture): the greatest distance beyond the line of one of its sides;
+// negative inside.
+double beyond_outline(const std::vector<P>& poly, P q) {
+  double most = -INFINITY;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const P a = poly[i], b = poly[(i + 1) % poly.size()];
+    most = std::max(most, -turn(a, b, q) / std::hypot(b.x - a.x, b.y - a.y));
+  }
+  return most;
+}
+
+// Whether q lies on the polygon's boundary, give or take a unit.
+bool on_outline(const std::vector<P>& poly, P q) { return std::fabs(beyond_outline(poly, q)) < 1.0; }
+
 class BoxLabels : public AxisPlotTest {
  protected:
   BoxAxesLayout draw(double az, double el, const double box[3]) {
@@ -88,6 +103,19 @@ TEST_F(BoxLabels, FromEveryViewpointLabelsAndNamesStandApartAndOutsideTheBox) {
                                  std::to_string(box[2]);
         const std::vector<P> hull = outline(s);
         for (int k = 0; k < 3; ++k) {
+          // Ticks point out of the outline from an edge on it. An edge lies
+          // within the outline only where the eye looks along it from
+          // between the faces across the other horizontal axis: then its
+          // ticks cannot leave the box's picture, and its labels are moved
+          // out of it.
+          const P mid{0.5 * (l.edge[k][0] + l.edge[k][2]), 0.5 * (l.edge[k][1] + l.edge[k][3])};
+          const P tip{mid.x + 20 * l.out[k][0], mid.y + 20 * l.out[k][1]};
+          if (on_outline(hull, mid)) {
+            EXPECT_GT(beyond_outline(hull, tip), 5.0) << view << " ticks of " << k;
+          } else {
+            const int other = 1 - k;
+            EXPECT_LT(std::fabs(s->threed.eye[other]), 0.5 * box[other] + 0.3) << view << " " << k;
+          }
           ASSERT_FALSE(l.labels[k].empty()) << view;
           for (std::size_t i = 0; i < l.labels[k].size(); ++i) {
             EXPECT_FALSE(overlaps(l.labels[k][i], hull)) << view << " axis " << k << " label " << i;
