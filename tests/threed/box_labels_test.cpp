@@ -68,7 +68,9 @@ double beyond_outline(const std::vector<P>& poly, P q) {
 }
 
 // Whether q lies on the polygon's boundary, give or take a unit.
-bool on_outline(const std::vector<P>& poly, P q) { return std::fabs(beyond_outline(poly, q)) < 1.0; }
+bool on_outline(const std::vector<P>& poly, P q) {
+  return std::fabs(beyond_outline(poly, q)) < 1.0;
+}
 
 class BoxLabels : public AxisPlotTest {
  protected:
