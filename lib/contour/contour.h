@@ -25,6 +25,28 @@ struct Grid {
 // cannot be drawn.
 bool valid_grid(VelState* s, const Grid& g);
 
+// Whether all n values are finite.
+bool finite_values(const double* v, int n);
+
+// The levels a contour routine takes: from min_count to max_count of them
+// (warning 30 otherwise), all passing `valid` (warning 2 otherwise).
+struct LevelRule {
+  int min_count, max_count;
+  bool (*valid)(const double* levels, int n);
+};
+using ContourDrawing = void (*)(VelState* s, const Grid& g, const double* levels, int n);
+
+// A contour routine at level 2: checks the grid and the levels, needs
+// linear axes, then draws with the clipping to the axis window undone and
+// warning 53 when memory runs out.
+void contour_routine(const char* name, const Grid& g, const double* levels, int n,
+                     const LevelRule& rule, ContourDrawing draw);
+
+// A contour option: the keyword's index in `keys` (two letters each),
+// less one, into the field; nothing changes for an unknown keyword.
+void contour_option(const char* name, const char* keys, const char* copt,
+                    std::int32_t ContourState::*field);
+
 // A contour line in user coordinates; closed when its last point is its
 // first.
 struct Polyline {

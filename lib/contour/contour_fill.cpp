@@ -5,13 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <new>
 #include <vector>
 
 #include "lib/axes/axis_system.h"
 #include "lib/contour/contour.h"
-#include "lib/core/errmes.h"
-#include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
@@ -24,9 +21,9 @@ namespace {
 constexpr int kNotANumber = -2;
 
 bool ascending(const double* z, int n) {
-  for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(z[i])) return false;
-    if (i > 0 && !(z[i] > z[i - 1])) return false;
+  if (!finite_values(z, n)) return false;
+  for (int i = 1; i < n; ++i) {
+    if (!(z[i] > z[i - 1])) return false;
   }
   return true;
 }
@@ -211,30 +208,10 @@ void fill_regions(VelState* s, const Grid& g, const double* levels, int n) {
 
 void confil(const double* xray, int nx, const double* yray, int ny, const double* zmat,
             const double* zlev, int nlev) {
-  VelState* s = jqqlev(2, 2, "confil");
-  if (s == nullptr) return;
-  const Grid g{xray, nx, yray, ny, zmat};
-  if (!valid_grid(s, g)) return;
-  if (zlev == nullptr || nlev < 2 || nlev > 32767) {
-    warni1(s, 30, nlev);
-    return;
-  }
-  if (!ascending(zlev, nlev)) {
-    warnin(s, 2);
-    return;
-  }
-  if (linear_scaling_needed(s, true, true)) return;
-  try {
-    fill_regions(s, g, zlev, nlev);
-  } catch (const std::bad_alloc&) {
-    sclpax(s, 1);
-    warnin(s, 53);
-  }
+  contour_routine("confil", Grid{xray, nx, yray, ny, zmat}, zlev, nlev,
+                  LevelRule{2, 32767, ascending}, fill_regions);
 }
 
 void conpat(const char* copt) {
-  VelState* s = chkini("conpat");
-  if (s == nullptr) return;
-  const int i = jqqind(s, "COLO+PATT", 2, copt);
-  if (i != 0) s->contour.patterns = i - 1;
+  contour_option("conpat", "COLO+PATT", copt, &ContourState::patterns);
 }

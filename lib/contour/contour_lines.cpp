@@ -1,15 +1,12 @@
 // Contour lines: each level's lines traced as polylines in the current
 // line style, in the current colour or the level's colour of the colour
 // table, optionally labelled with the level in a gap cut into the line.
-#include <cmath>
-#include <new>
+#include <climits>
 #include <vector>
 
 #include "lib/axes/axis_system.h"
 #include "lib/contour/contour.h"
 #include "lib/contour/contour_labels.h"
-#include "lib/core/errmes.h"
-#include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/colour.h"
 #include "lib/draw/line.h"
@@ -17,19 +14,6 @@
 #include "velmor.h"
 
 namespace {
-
-bool finite_levels(const double* z, int n) {
-  for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(z[i])) return false;
-  }
-  return true;
-}
-
-ValueRange level_range(const double* z, int n) {
-  ValueRange r{0.0, 1.0};
-  if (!finite_range(z, n, &r)) r = ValueRange{z[0] - 1.0, z[0] + 1.0};
-  return r;
-}
 
 // The plot coordinates of a line, in room kept from line to line.
 struct PlotPoints {
@@ -54,7 +38,7 @@ void draw_polyline(VelState* s, const Polyline& p, double level, PlotPoints& roo
 
 void lines(VelState* s, const Grid& g, const double* levels, int n) {
   const int saved = s->draw.current_colour;
-  const ValueRange r = plot_range(s, level_range(levels, n));
+  const ValueRange r = plot_range(s, own_range(levels, n));
   const LevelCrossings crossings = level_crossings(g, levels, n);
   EdgeMarks marks(g);
   PlotPoints room;
@@ -73,37 +57,14 @@ void lines(VelState* s, const Grid& g, const double* levels, int n) {
 
 void conlin(const double* xray, int nx, const double* yray, int ny, const double* zmat,
             const double* zlev, int nlev) {
-  VelState* s = jqqlev(2, 2, "conlin");
-  if (s == nullptr) return;
-  const Grid g{xray, nx, yray, ny, zmat};
-  if (!valid_grid(s, g)) return;
-  if (zlev == nullptr || nlev < 1) {
-    warni1(s, 30, nlev);
-    return;
-  }
-  if (!finite_levels(zlev, nlev)) {
-    warnin(s, 2);
-    return;
-  }
-  if (linear_scaling_needed(s, true, true)) return;
-  try {
-    lines(s, g, zlev, nlev);
-  } catch (const std::bad_alloc&) {
-    sclpax(s, 1);
-    warnin(s, 53);
-  }
+  contour_routine("conlin", Grid{xray, nx, yray, ny, zmat}, zlev, nlev,
+                  LevelRule{1, INT_MAX, finite_values}, lines);
 }
 
 void conclr(const char* copt) {
-  VelState* s = chkini("conclr");
-  if (s == nullptr) return;
-  const int i = jqqind(s, "CURR+TABL", 2, copt);
-  if (i != 0) s->contour.table_colours = i - 1;
+  contour_option("conclr", "CURR+TABL", copt, &ContourState::table_colours);
 }
 
 void conlab(const char* copt) {
-  VelState* s = chkini("conlab");
-  if (s == nullptr) return;
-  const int i = jqqind(s, "NONE+LEVE", 2, copt);
-  if (i != 0) s->contour.labels = i - 1;
+  contour_option("conlab", "NONE+LEVE", copt, &ContourState::labels);
 }

@@ -26,18 +26,7 @@ std::vector<double> edges(const VelState* s, double a, double e, int n, bool x_a
 }
 
 void image(VelState* s, const double* z, int nx, int ny, const double corners[4]) {
-  ValueRange own{0.0, 1.0};
-  const std::int64_t n = static_cast<std::int64_t>(nx) * ny;
-  if (!finite_range(z, n, &own)) {
-    // One value everywhere (or none): the middle of the table.
-    for (std::int64_t i = 0; i < n; ++i) {
-      if (std::isfinite(z[i])) {
-        own = ValueRange{z[i] - 1.0, z[i] + 1.0};
-        break;
-      }
-    }
-  }
-  const ValueRange r = plot_range(s, own);
+  const ValueRange r = plot_range(s, own_range(z, static_cast<std::int64_t>(nx) * ny));
   const std::vector<double> ex = edges(s, corners[0], corners[1], nx, true);
   const std::vector<double> ey = edges(s, corners[2], corners[3], ny, false);
   sclpax(s, 0);

@@ -40,6 +40,15 @@ bool finite_range(const double* v, std::int64_t n, ValueRange* r) {
   return true;
 }
 
+ValueRange own_range(const double* v, std::int64_t n) {
+  ValueRange r{0.0, 1.0};
+  if (finite_range(v, n, &r)) return r;
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (std::isfinite(v[i])) return ValueRange{v[i] - 1.0, v[i] + 1.0};
+  }
+  return r;
+}
+
 void image_defaults(VelState* s) {
   ImageState& m = s->image;
   m.scale_set = 0;

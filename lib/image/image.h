@@ -26,6 +26,11 @@ ValueRange plot_range(VelState* s, const ValueRange& own);
 // or all are equal.
 bool finite_range(const double* v, std::int64_t n, ValueRange* r);
 
+// The range a plot of n values colours through by itself: that of its
+// finite values; one unit either side of the value when all are equal
+// (the middle of the table), 0 .. 1 when none is finite.
+ValueRange own_range(const double* v, std::int64_t n);
+
 // Where a grid of nx x ny cells lies: cell (i, j) from (x[i], y[j]) to
 // (x[i + 1], y[j + 1]) in shifted plot coordinates; x and y each run
 // one way, increasing or decreasing.

@@ -19,18 +19,6 @@
 
 namespace {
 
-// The matrix's own range; a constant matrix one unit either side of its
-// value.
-ValueRange own_range(const Grid& g) {
-  const std::int64_t n = static_cast<std::int64_t>(g.nx) * g.ny;
-  ValueRange r{0.0, 1.0};
-  if (finite_range(g.z, n, &r)) return r;
-  for (std::int64_t k = 0; k < n; ++k) {
-    if (std::isfinite(g.z[k])) return ValueRange{g.z[k] - 1.0, g.z[k] + 1.0};
-  }
-  return r;
-}
-
 struct Quads {
   const Grid& g;
   const std::vector<double>& px;
@@ -106,7 +94,7 @@ void colour_quads(VelState* s, const Grid& g) {
   const int saved_colour = s->draw.current_colour;
   const ShadePattern saved_pattern = s->fill.pattern;
   shade_pattern(s, kSolidPattern, &s->fill.pattern);
-  const Quads q{g, px, py, plot_range(s, own_range(g)), saved_colour};
+  const Quads q{g, px, py, plot_range(s, own_range(g.z, static_cast<std::int64_t>(g.nx) * g.ny)), saved_colour};
   for (auto j = oj.rbegin(); j != oj.rend(); ++j) {
     for (auto i = oi.rbegin(); i != oi.rend(); ++i) quad(s, q, *i, *j);
   }

@@ -44,15 +44,6 @@ class ContourPlot : public AxisPlotTest {
     qqpos2(s, u, 0.0, &x, &y);
     return px(x);
   }
-  // The colour the window shows for a colour-table index.
-  win::COLORREF table_colour(int index) const {
-    const int e = s->draw.colour_table[index];
-    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
-  }
-  void flush() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
-  }
 };
 
 }  // namespace

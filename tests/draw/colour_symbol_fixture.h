@@ -79,6 +79,12 @@ class PlotTest : public ::testing::Test {
     return win::GetPixel(s->window.win_state->data->dc, x, y);
   }
 
+  // The colour the window shows for an entry of the colour table.
+  win::COLORREF table_colour(int index) const {
+    const int e = s->draw.colour_table[index];
+    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+  }
+
   // Pixels in [x0, x1) x [y0, y1) that differ from the background.
   std::vector<std::pair<int, int>> marked(int x0, int y0, int x1, int y1,
                                           win::COLORREF background) const {

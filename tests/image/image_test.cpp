@@ -20,14 +20,6 @@ const double kNan = std::numeric_limits<double>::quiet_NaN();
 
 class ImagePlot : public AxisPlotTest {
  protected:
-  win::COLORREF table_colour(int index) const {
-    const int e = s->draw.colour_table[index];
-    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
-  }
-  void flush() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
-  }
   std::size_t after(std::size_t before, const char* text) const {
     return messages.text().find(text, before);
   }

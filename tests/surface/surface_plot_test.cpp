@@ -39,17 +39,12 @@ class SurfacePlot : public AxisPlotTest {
     qqwdrw(s, 0, 0, kPenFlush);
     pens.clear();
   }
-  void flush() {
-    qqstrk(s);
-    qqwdrw(s, 0, 0, kPenFlush);
-  }
   win::COLORREF at(double x, double y, double z) const {
     const Projected p = project3(s, x, y, z);
     return pixel(px(p.x), px(p.y));
   }
   win::COLORREF table_colour(double v, const ValueRange& r) const {
-    const int e = s->draw.colour_table[scale_colour(s, v, r)];
-    return win::RGB((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+    return PlotTest::table_colour(scale_colour(s, v, r));
   }
 };
 
