@@ -99,6 +99,38 @@ TEST_F(ContourPlot, LabelsStandInGapsCutIntoTheLines) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+// Labels stand only on the shown parts of lines, with their whole box inside
+// the axis window: a grid running far past the axis range (y to 8 while the
+// axis ends at 1.1, which is above the page) labels what is shown and warns
+// of nothing; a line too close to the window's border for a label has none.
+TEST_F(ContourPlot, LabelsStandOnlyWhereTheyAreShownWhole) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  std::vector<double> x, y, z;
+  for (int i = 0; i < 11; ++i) x.push_back(i);
+  for (int j = 0; j < 92; ++j) y.push_back(-1.1 + 0.1 * j);
+  for (int j = 0; j < 92; ++j)
+    for (int i = 0; i < 11; ++i) z.push_back(x[i]);
+  conlab("levels");
+  struct Case {
+    double level;
+    bool labelled;
+  };
+  for (const Case c : {Case{5.0, true}, Case{0.02, false}, Case{9.98, false}}) {
+    SCOPED_TRACE(c.level);
+    pens.clear();
+    conlin(x.data(), 11, y.data(), 92, z.data(), &c.level, 1);
+    flush();
+    for (const PenCommand& p : pens)
+      EXPECT_TRUE(p.x >= kLeft && p.x <= kRight && p.y >= kTop && p.y <= kBottom) << p.x << " " << p.y;
+    // A label's strokes lie beside the line's column; none without a label.
+    const int column = plot_x(c.level);
+    bool off_column = false;
+    for (const PenCommand& p : pens) off_column = off_column || p.x != column;
+    EXPECT_EQ(off_column, c.labelled);
+  }
+  EXPECT_EQ(s->core.warning_count, 0) << messages.text();
+}
+
 // The filled regions cover the grid with no pixel left out; each region
 // has its colour; a hole leaves its cells unfilled.
 TEST_F(ContourPlot, FilledRegionsCoverTheGridWithoutGapsAndLeaveHolesOpen) {
