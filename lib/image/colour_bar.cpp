@@ -84,9 +84,14 @@ BarPlace colour_bar_place(const VelState* s) {
 
 // The bar's corner on the page; its width 1 and its height 2 (warning 11)
 // up to the page's size (warning 2); nothing changes unless all are good.
+// A width and a height of 0 put the bar beside the axis system again.
 void clrpos(int nx, int ny, int nw, int nh) {
   VelState* s = jqqlev(1, 3, "clrpos");
   if (s == nullptr) return;
+  if (nw == 0 && nh == 0) {
+    s->image.bar_set = 0;
+    return;
+  }
   const int page_w = s->core.nxpage, page_h = s->core.nypage;
   if (jqqval(s, nx, 0, page_w) != 0 || jqqval(s, ny, 0, page_h) != 0) return;
   if (nh < 2) {

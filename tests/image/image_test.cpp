@@ -110,8 +110,8 @@ TEST_F(ImagePlot, TheColourBarShowsTheRangeBesideTheAxisSystem) {
 }
 
 // clrpos moves the bar (its corner, width and height) in 2-D and 3-D axis
-// systems; the place beside the axis system stays empty; resall puts the
-// bar back there.
+// systems; the place beside the axis system stays empty; clrpos with no
+// width and height, and resall, put the bar back there.
 TEST_F(ImagePlot, TheColourBarGoesWhereClrposPutsIt) {
   ASSERT_NO_FATAL_FAILURE(open_axis_system());
   zscale(0.0, 1.0);
@@ -140,12 +140,19 @@ TEST_F(ImagePlot, TheColourBarGoesWhereClrposPutsIt) {
             table_colour(scale_colour(s, (2050.5 - y / f) / 300.0, ValueRange{0.0, 1.0})));
   EXPECT_EQ(s->core.warning_count, 0);
 
+  const auto expect_beside_axis_system = [&] {
+    const BarPlace p = colour_bar_place(s);
+    EXPECT_EQ(p.x, s->axes.axis_pos_x + s->axes.axis_len[kAxisX] + 120);
+    EXPECT_EQ(p.y, s->axes.axis_pos_y);
+    EXPECT_EQ(p.w, 60);
+    EXPECT_EQ(p.h, s->axes.axis_len[kAxisY]);
+  };
+  clrpos(-5, 99999, 0, 0);  // the corner is not used
+  expect_beside_axis_system();
+  EXPECT_EQ(s->core.warning_count, 0);
+  clrpos(2500, 2050, 100, 300);
   resall(s);
-  const BarPlace p = colour_bar_place(s);
-  EXPECT_EQ(p.x, s->axes.axis_pos_x + s->axes.axis_len[kAxisX] + 120);
-  EXPECT_EQ(p.y, s->axes.axis_pos_y);
-  EXPECT_EQ(p.w, 60);
-  EXPECT_EQ(p.h, s->axes.axis_len[kAxisY]);
+  expect_beside_axis_system();
 }
 
 TEST_F(ImagePlot, BadImagesRangesAndBarsWarnAndDrawNothing) {
