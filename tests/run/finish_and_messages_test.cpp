@@ -150,16 +150,9 @@ TEST(MessageSettings, TheErrorFileTakesTheWarningsAndTheProtocol) {
   EXPECT_NE(refused.find("Warning   2"), std::string::npos) << refused;
   EXPECT_NE(refused.find("Warning  37"), std::string::npos) << refused;
 
-  errout("file");
-  errnam(path.c_str());
-  start_window_plot();
-  prtmod("file");
-  CaptureStdout();
-  height(-5);
-  velfin();
-  EXPECT_EQ(GetCapturedStdout(), "");
+  EXPECT_EQ(messages_for_error_file(path), "");
   const std::string text = file_text(path);
-  EXPECT_NE(text.find("Warning"), std::string::npos) << text;
+  EXPECT_EQ(occurrences(text, "Warning   2"), 2u) << text;
   EXPECT_NE(text.find("Vectors"), std::string::npos) << text;
   std::filesystem::remove(path);
 }
