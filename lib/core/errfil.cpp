@@ -61,11 +61,21 @@ void qqerrfil(VelState* s) {
 void qqerrcls(VelState* s) {
   if (s == nullptr) return;
   CoreState& c = s->core;
+  if (c.errfil_open == 1) {
+    std::FILE* f = c.err_stream;
+    if (c.msg_stream == f) c.msg_stream = stdout;
+    c.err_stream = stdout;
+    c.errfil_open = 0;
+    if (f != nullptr && f != stdout) {
+      const bool failed = std::ferror(f) != 0;
+      const bool closed = std::fclose(f) == 0;
+      // Messages the file could not take, on a full disk say, are lost:
+      // tell so where they would have gone without the file.
+      if (failed || !closed) {
+        c.errfil_failed = 1;
+        warnc1(s, kFileError, c.errfil_name);
+      }
+    }
+  }
   c.errfil_failed = 0;
-  if (c.errfil_open != 1) return;
-  std::FILE* f = c.err_stream;
-  if (c.msg_stream == f) c.msg_stream = stdout;
-  c.err_stream = stdout;
-  if (f != nullptr && f != stdout) std::fclose(f);
-  c.errfil_open = 0;
 }

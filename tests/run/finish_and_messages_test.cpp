@@ -174,6 +174,12 @@ TEST(MessageSettings, AnErrorFileThatCannotBeOpenedIsReportedOnceAndTheMessagesS
   std::filesystem::remove(fifo);
 }
 
+TEST(MessageSettings, AnErrorFileOnAFullDiskIsReportedAtTheEnd) {
+  const std::string out = messages_for_error_file("/dev/full");
+  EXPECT_EQ(occurrences(out, "Warning  36: File error"), 1u) << out;
+  EXPECT_NE(out.find("(/dev/full)"), std::string::npos) << out;
+}
+
 TEST(MessageSettings, AnErrorFileThatIsAFifoWithAReaderTakesTheMessages) {
   const std::string fifo = temp_path("velmor_err_fifo_");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
