@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <tiffio.h>
 
+#include <cstdarg>
+
 #include "lib/file/raster_writers.h"
 
 namespace {
@@ -38,11 +40,26 @@ toff_t size_of(thandle_t handle) {
 int no_map(thandle_t, void**, toff_t*) { return 0; }
 void no_unmap(thandle_t, void*, toff_t) {}
 
+// A failed write is warning 36 of the plot; libtiff's own text would only
+// add a misleading reason ("Maximum TIFF file size exceeded" for a full
+// disk) on standard error. Taken as handled, it is not printed.
+int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+TIFF* open_tiff(std::FILE* file) {
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (options == nullptr) return nullptr;
+  TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
+  TIFF* tiff = TIFFClientOpenExt("plot", "wm", file, read_bytes, write_bytes, seek_to, keep_open,
+                                 size_of, no_map, no_unmap, options);
+  TIFFOpenOptionsFree(options);
+  return tiff;
+}
+
 }  // namespace
 
 bool write_tiff_file(std::FILE* file, const RasterImage& image) {
-  TIFF* tiff = TIFFClientOpen("plot", "wm", file, read_bytes, write_bytes, seek_to, keep_open,
-                              size_of, no_map, no_unmap);
+  TIFF* tiff = open_tiff(file);
   if (tiff == nullptr) return false;
   const auto width = static_cast<std::uint32_t>(image.width);
   // A field that cannot be set (for want of memory) leaves the file

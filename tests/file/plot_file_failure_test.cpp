@@ -48,6 +48,7 @@ TEST_F(FileTest, FileThatCannotBeWrittenSaysFileErrorAndKeepsTheOldFile) {
     SCOPED_TRACE(device);
     const std::string target = path(std::string("plot.") + device);
     std::ofstream(target) << kOld;
+    testing::internal::CaptureStderr();
     // No file of the process may grow past 2 KB.
     EXPECT_EQ(plot_in_child(device, target, [] {
                 signal(SIGXFSZ, SIG_IGN);
@@ -55,6 +56,8 @@ TEST_F(FileTest, FileThatCannotBeWrittenSaysFileErrorAndKeepsTheOldFile) {
                 setrlimit(RLIMIT_FSIZE, &size);
               }),
               36);
+    // Warning 36 says it all: no text of a library below on standard error.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(slurp(target), kOld);
     EXPECT_EQ(entries(dir).size(), 1u);
     ASSERT_EQ(unlink(target.c_str()), 0);
