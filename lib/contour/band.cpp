@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "lib/contour/contour.h"
+#include "lib/core/interpolate.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ BorderPoint crossing(const Grid& g, Corner a, Corner b, double za, double zb, do
     std::swap(a, b);
     std::swap(za, zb);
   }
-  const double t = (level - za) / (zb - za);
-  return BorderPoint{g.x[a.i] + t * (g.x[b.i] - g.x[a.i]), g.y[a.j] + t * (g.y[b.j] - g.y[a.j]), 0,
+  const double t = fraction_between(level, za, zb);
+  return BorderPoint{point_between(g.x[a.i], g.x[b.i], t), point_between(g.y[a.j], g.y[b.j], t), 0,
                      0, false};
 }
 

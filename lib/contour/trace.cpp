@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "lib/contour/contour.h"
+#include "lib/core/interpolate.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ class Tracer {
     int i0, j0, i1, j1;
     ends(e, &i0, &j0, &i1, &j1);
     const double a = g_.at(i0, j0), b = g_.at(i1, j1);
-    const double t = (level_ - a) / (b - a);
-    p.x.push_back(g_.x[i0] + t * (g_.x[i1] - g_.x[i0]));
-    p.y.push_back(g_.y[j0] + t * (g_.y[j1] - g_.y[j0]));
+    const double t = fraction_between(level_, a, b);
+    p.x.push_back(point_between(g_.x[i0], g_.x[i1], t));
+    p.y.push_back(point_between(g_.y[j0], g_.y[j1], t));
   }
 
   std::int64_t side_edge(const Cell& c, int side) const {

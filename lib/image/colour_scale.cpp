@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/core/errmes.h"
+#include "lib/core/interpolate.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/image/image.h"
@@ -13,7 +14,7 @@ int scale_colour(const VelState* s, double v, const ValueRange& r) {
   const int first = s->draw.colour_min, last = s->draw.colour_max;
   const int count = last - first + 1;
   if (count <= 1) return first;
-  const double t = (v - r.lo) / (r.hi - r.lo) * count;
+  const double t = fraction_between(v, r.lo, r.hi) * count;
   if (!(t > 0.0)) return first;
   if (t >= count) return last;
   return first + static_cast<int>(t);

@@ -68,12 +68,12 @@ void quad(VelState* s, const Quads& q, int i, int j) {
   const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
   const ThreedState& t = s->threed;
   const double lo = std::min(t.za, t.ze), hi = std::max(t.za, t.ze);
-  double x[8], y[8], sum = 0.0;
+  double x[8], y[8], sum = 0.0;  // of the corners' quarters
   bool inside = true;
   for (int c = 0; c < 4; ++c) {
     const double z = q.g.z[k[c]];
     if (!std::isfinite(z)) return;
-    sum += z;
+    sum += z * 0.25;  // the mean, without overflow near the double range's ends
     inside = inside && z >= lo && z <= hi;
     x[c] = q.px[static_cast<std::size_t>(k[c])];
     y[c] = q.py[static_cast<std::size_t>(k[c])];
@@ -81,7 +81,7 @@ void quad(VelState* s, const Quads& q, int i, int j) {
   int n = 4;
   if (!inside) cut_cell(s, q.g, i, j, x, y, &n);
   // A cut cell keeps the colour of the whole.
-  if (n > 0) paint(s, q, scale_colour(s, sum / 4.0, q.range), x, y, n);
+  if (n > 0) paint(s, q, scale_colour(s, sum, q.range), x, y, n);
 }
 
 void colour_quads(VelState* s, const Grid& g) {

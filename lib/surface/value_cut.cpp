@@ -2,10 +2,12 @@
 // its axis system: what lies beyond them is left out, so that a surface
 // stays inside its box.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "lib/contour/contour.h"
+#include "lib/core/interpolate.h"
 #include "lib/surface/surface.h"
 
 namespace {
@@ -22,7 +24,8 @@ void cut_at(CellPolygon& p, double level, double side) {
       out.z[out.n++] = p.z[k];
     }
     if ((fk < 0.0) != (fm < 0.0) && fk != 0.0 && fm != 0.0) {
-      const double t = fk / (fk - fm);
+      const bool overflows = !std::isfinite(fk) || !std::isfinite(fm) || !std::isfinite(fk - fm);
+      const double t = overflows ? fraction_between(level, p.z[k], p.z[m]) : fk / (fk - fm);
       out.x[out.n] = p.x[k] + (p.x[m] - p.x[k]) * t;
       out.y[out.n] = p.y[k] + (p.y[m] - p.y[k]) * t;
       out.z[out.n++] = level;

@@ -106,6 +106,40 @@ TEST_F(SurfacePlot, CellsNearerTheEyeCoverThoseBehind) {
   }
 }
 
+// A cell takes the colour of its corners' mean also where their sum would
+// overflow, and a grid given from its far ends colours the same cell alike.
+TEST_F(SurfacePlot, CellsOfHugeValuesAndFallingGridsTakeTheirMeansColour) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  axspos(400, 1800);
+  axslen(1800, 1500);
+  view3d(30.0, 20.0, 8.0);
+  graf3d(0.0, 4.0, 0.0, 1.0, 0.0, 3.0, 0.0, 1.0, -8e307, 8e307, -8e307, 4e307);
+  ASSERT_EQ(s->core.level, 3) << messages.text();
+  flush();
+  const double rising_x[] = {0.0, 4.0}, rising_y[] = {0.0, 3.0};
+  const double falling_x[] = {4.0, 0.0}, falling_y[] = {3.0, 0.0};
+  const double rising_z[] = {8e307, 8e307, -8e307, 8e307};  // mean 4e307
+  const double falling_z[] = {8e307, -8e307, 8e307, 8e307};  // the same corners
+  const ValueRange range{-8e307, 8e307};
+  double cx = 0.0, cy = 0.0;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      const Projected p = project3(s, rising_x[i], rising_y[j], rising_z[i + 2 * j]);
+      cx += p.x / 4.0;
+      cy += p.y / 4.0;
+    }
+  surclr(rising_x, 2, rising_y, 2, rising_z);
+  flush();
+  const int three_quarters = s->draw.colour_min + 3 * (s->draw.colour_max - s->draw.colour_min + 1) / 4;
+  EXPECT_EQ(pixel(px(cx), px(cy)), PlotTest::table_colour(three_quarters));
+  EXPECT_EQ(scale_colour(s, 4e307, range), three_quarters);
+  erase();
+  surclr(falling_x, 2, falling_y, 2, falling_z);
+  flush();
+  EXPECT_EQ(pixel(px(cx), px(cy)), PlotTest::table_colour(three_quarters));
+  EXPECT_EQ(s->core.warning_count, 0) << messages.text();
+}
+
 TEST_F(SurfacePlot, HolesStayEmptyAndOutlinesTakeTheCurrentColour) {
   ASSERT_NO_FATAL_FAILURE(open_box(0.0));
   std::vector<double> z(16, 1.0);
