@@ -212,6 +212,7 @@ struct AxisLayout {
   std::vector<char> keep;  // per label whether it is drawn; empty: all
   LabelBoxes kept;         // the boxes of the labels drawn
   BoxOutline outline;      // of the projected box, which the texts keep out of
+  double shift;            // of the labels beyond their usual distance
   double reach;            // how far the labels reach beyond their line
   bool named;
   LabelBox name;
@@ -233,7 +234,8 @@ LabelBox place_label(VelState* s, const AxisLayout& l, int i, AxisLabel* label, 
   const int w = label_width(s, *label, h);
   *width = w;
   const EdgeAxis& e = l.edge;
-  const Point at = beyond(at_value(s, e, l.run.value(i)), e.out, label_offset(s->axes, e.kind));
+  const double offset = label_offset(s->axes, e.kind) + l.shift;
+  const Point at = beyond(at_value(s, e, l.run.value(i)), e.out, offset);
   const Point corner = box_beyond(at, e.out, w, h);
   return out_of_outline(l, LabelBox{corner.x, corner.y, corner.x + w, corner.y + h});
 }
@@ -256,15 +258,43 @@ bool kept(const AxisLayout& l, int i) {
   return l.keep.empty() || l.keep[static_cast<std::size_t>(i)] != 0;
 }
 
+// How much further out all labels of the axis go to keep clear of the
+// labels of others: each step moves them by what the label furthest in
+// still needs.
+void part_from(VelState* s, AxisLayout* l, const LabelBoxes& others) {
+  const Point out = l->edge.out;
+  const double gap = label_gap(s);
+  AxisLabel label;
+  int w = 0;
+  constexpr int kSteps = 8;
+  for (int step = 0; step < kSteps; ++step) {
+    double need = 0.0;
+    for (int i = 0; i <= l->run.last; ++i) {
+      const LabelBox box = place_label(s, *l, i, &label, &w);
+      for (const LabelBox& other : others) {
+        const LabelBox wide{other.x0 - gap, other.y0 - gap, other.x1 + gap, other.y1 + gap};
+        need = std::max(need, distance_out_of(outline_of(wide), box, out.x, out.y));
+      }
+    }
+    if (!(need > 0.0)) return;
+    l->shift += need;
+  }
+}
+
 // The labels of an axis, thinned where they would pile on each other; a
-// label that would crowd one of avoid is left out as well.
-void lay_out_labels(VelState* s, AxisLayout* l, const LabelBoxes& avoid) {
+// label that would crowd one of avoid is left out as well. With others,
+// the axis' labels move out beyond those.
+void lay_out_labels(VelState* s, AxisLayout* l, const LabelBoxes& avoid,
+                    const LabelBoxes* others) {
   l->reach = 0.0;
+  l->shift = 0.0;
   const AxesState& a = s->axes;
   if (!labelled(a, l->edge.kind)) return;
   const EdgeAxis& e = l->edge;
   l->run = LabelRun{e.first, e.step, last_label_index(e.end, e.first, e.step), false};
   l->plan = plan_labels(s, e.kind, l->run);
+  if (others != nullptr) part_from(s, l, *others);
+  l->reach = l->shift;
   thin_axis_labels(s, l);
   const int h = s->text.height;
   AxisLabel label;
@@ -278,7 +308,7 @@ void lay_out_labels(VelState* s, AxisLayout* l, const LabelBoxes& avoid) {
       continue;
     }
     remember(&l->kept, box);
-    l->reach = std::max(l->reach, std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
+    l->reach = std::max(l->reach, l->shift + std::fabs(e.out.x) * w + std::fabs(e.out.y) * h);
   }
 }
 
@@ -314,13 +344,13 @@ bool meets_any(const LabelBox& box, const LabelBoxes& others, double gap) {
 }
 
 // The name beyond the labels; where it would meet a label or a name placed
-// before, it moves further out in steps of a quarter of its height.
+// before, closer than half its height, it moves further out in steps of that.
 void lay_out_name(VelState* s, AxisLayout* l, const LabelBoxes& labels, const LabelBoxes& names) {
   const AxesState& a = s->axes;
   const EdgeAxis& e = l->edge;
   l->named = trmlen(a.axis_name[e.kind]) != 0;
   if (!l->named) return;
-  const double gap = 0.25 * a.hname;
+  const double gap = 0.5 * a.hname;
   const double label_part = labelled(a, e.kind) ? std::abs(a.label_dist[e.kind]) + l->reach : 0.0;
   const int ticks = a.ticks[e.kind] != 0 ? std::abs(a.tick_major) : 0;
   const double first = ticks + label_part + std::abs(a.name_dist[e.kind]);
@@ -341,21 +371,49 @@ void draw_name(VelState* s, const AxisLayout& l) {
   dtext(s, a.axis_name[l.edge.kind], jqqrnd(l.name.x0), jqqrnd(y), angle, a.hname);
 }
 
+// Whether the edge of X or Y runs within 15 degrees of Z's in the picture,
+// as one seen nearly end-on does: its labels then stand in a column beside
+// Z's.
+bool alongside_z(const VelState* s, const EdgeAxis& e, const EdgeAxis& z) {
+  const Point a = at_value(s, e, e.begin), b = at_value(s, e, e.end);
+  const Point c = at_value(s, z, z.begin), d = at_value(s, z, z.end);
+  const double u = std::hypot(b.x - a.x, b.y - a.y), v = std::hypot(d.x - c.x, d.y - c.y);
+  if (!(u > 1e-9 && v > 1e-9)) return false;
+  return std::fabs((b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y)) > 0.966 * u * v;
+}
+
 // X and Y are parted at their common corner by the directions of their
-// labels; a Z label may still meet a label of the axis whose edge ends at
-// Z's corner, and gives way to it. The names then keep clear of all labels
-// and of each other.
+// labels; where those run nearly alike, as seen from about the floor's
+// height, a Y label that meets an X label gives way to it. A Z label may
+// still meet a label of the axis whose edge ends at Z's corner, and gives
+// way to it. An axis whose edge runs alongside Z's
+// takes its labels out beyond all others instead, Z's labels all staying.
+// The names then keep clear of all labels and of each other.
 void lay_out(VelState* s, AxisLayout layout[3]) {
-  LabelBoxes none, horizontal, labels, names;
   for (int kind = 0; kind < 3; ++kind) {
-    AxisLayout& l = layout[kind];
-    l.edge = edge_axis(s, kind);
-    l.outline = box_outline(s);
-    lay_out_labels(s, &l, kind == kAxisZ ? horizontal : none);
+    layout[kind].edge = edge_axis(s, kind);
+    layout[kind].outline = box_outline(s);
+  }
+  const bool alongside[2] = {alongside_z(s, layout[kAxisX].edge, layout[kAxisZ].edge),
+                             alongside_z(s, layout[kAxisY].edge, layout[kAxisZ].edge)};
+  LabelBoxes none, horizontal, labels, names;
+  auto keep_boxes = [&](const AxisLayout& l, LabelBoxes* also) {
     for (const LabelBox& box : l.kept) {
-      if (kind != kAxisZ) remember(&horizontal, box);
+      if (also != nullptr) remember(also, box);
       remember(&labels, box);
     }
+  };
+  for (const int kind : {kAxisX, kAxisY}) {
+    if (alongside[kind]) continue;
+    lay_out_labels(s, &layout[kind], horizontal, nullptr);
+    keep_boxes(layout[kind], &horizontal);
+  }
+  lay_out_labels(s, &layout[kAxisZ], horizontal, nullptr);
+  keep_boxes(layout[kAxisZ], nullptr);
+  for (const int kind : {kAxisX, kAxisY}) {
+    if (!alongside[kind]) continue;
+    lay_out_labels(s, &layout[kind], none, &labels);
+    keep_boxes(layout[kind], nullptr);
   }
   for (int kind = 0; kind < 3; ++kind) {
     lay_out_name(s, &layout[kind], labels, names);

@@ -73,6 +73,10 @@ BoxOutline box_outline(const VelState* s) {
   return o;
 }
 
+BoxOutline outline_of(const LabelBox& b) {
+  return BoxOutline{{b.x0, b.x1, b.x1, b.x0}, {b.y0, b.y0, b.y1, b.y1}, 4};
+}
+
 double distance_out_of(const BoxOutline& o, const LabelBox& box, double dx, double dy) {
   // Two convex figures are apart when their projections on an axis of the
   // box or on a normal of the outline are; the box is out once one is.

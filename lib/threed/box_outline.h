@@ -12,6 +12,8 @@ struct BoxOutline {
 };
 
 BoxOutline box_outline(const VelState* s);
+// The outline of a text's box.
+BoxOutline outline_of(const LabelBox& box);
 
 // How far box must move in the direction (dx, dy), a unit vector, to lie
 // clear of the outline; 0 when it does already.

@@ -1,6 +1,6 @@
 // The labels and names of the box's axes from viewpoints all round the box,
-// above and below it: the labels of one axis never overlap, not even where
-// its edge is seen end-on; the names stand clear of all labels and of each
+// above and below it: no two labels overlap, not even where an edge is seen
+// end-on; the names stand clear of all labels and of each
 // other; the ticks, labels and names lie outside the outline of the projected box.
 #include <gtest/gtest.h>
 
@@ -124,6 +124,11 @@ TEST_F(BoxLabels, FromEveryViewpointLabelsAndNamesStandApartAndOutsideTheBox) {
             for (std::size_t j = 0; j < i; ++j) {
               EXPECT_FALSE(boxes_meet(l.labels[k][i], l.labels[k][j], 0.0))
                   << view << " axis " << k << " labels " << j << " " << i;
+            }
+            for (int m = 0; m < k; ++m) {
+              for (const LabelBox& b : l.labels[m]) {
+                EXPECT_FALSE(boxes_meet(l.labels[k][i], b, 0.0)) << view << " axes " << m << k;
+              }
             }
           }
           ASSERT_TRUE(l.named[k]);
