@@ -10,6 +10,7 @@
 #include "lib/axes/axis_draw.h"
 #include "lib/axes/axis_system.h"
 #include "lib/core/errmes.h"
+#include "lib/core/interpolate.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/draw/line.h"
@@ -26,7 +27,12 @@ void bar_cells(VelState* s, int x, int y, int w, int h, const ValueRange& r) {
   if (count < 1 || h < 2) return;
   std::vector<double> values(static_cast<std::size_t>(count));
   std::vector<double> ey(static_cast<std::size_t>(count) + 1);
-  for (int k = 0; k < count; ++k) values[k] = r.lo + (k + 0.5) * (r.hi - r.lo) / count;
+  const double span = r.hi - r.lo;
+  for (int k = 0; k < count; ++k) {
+    // A span that overflows is stepped through in fractions of it.
+    values[k] = std::isfinite(span) ? r.lo + (k + 0.5) * span / count
+                                    : point_between(r.lo, r.hi, (k + 0.5) / count);
+  }
   const double sy = s->draw.plot_shift_y, sx = s->draw.plot_shift_x;
   for (int k = 0; k <= count; ++k) ey[k] = y + 0.5 - k * static_cast<double>(h) / count + sy;
   const double ex[2] = {x - 0.5 + sx, x + w - 0.5 + sx};

@@ -109,6 +109,27 @@ TEST_F(ImagePlot, TheColourBarShowsTheRangeBesideTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+// A range whose span overflows still runs through the whole table in the
+// image and the bar, from the lowest colour at the bar's bottom to the
+// highest at its top. (The bar's axis may warn about such labels.)
+TEST_F(ImagePlot, AnImageAndItsBarOfValuesNearTheDoubleRangesEndsSpanTheTable) {
+  ASSERT_NO_FATAL_FAILURE(open_axis_system());
+  const double z[] = {-1.7e308, 0.0, 1.7e308};
+  colimg(z, 3, 1, 0.0, 10.0, -1.1, 1.1);
+  clrbar(-1.5e308, 5e307);
+  flush();
+  const int row = (kTop + kBottom) / 2, first = s->draw.colour_min, last = s->draw.colour_max;
+  EXPECT_EQ(pixel(kLeft + 10, row), table_colour(first));
+  EXPECT_EQ(pixel(kRight - 10, row), table_colour(last));
+  // Each pixel of the bar at the index of its centre's share of the height.
+  const int bar = px(2279 + 120 + 30), count = last - first + 1;
+  const double f = 799.0 / 2969.0;
+  for (int y = px(401) + 1; y < px(1800); ++y) {
+    const double share = (1800.5 - y / f) / 1400.0;
+    ASSERT_EQ(pixel(bar, y), table_colour(first + static_cast<int>(share * count))) << y;
+  }
+}
+
 // clrpos moves the bar (its corner, width and height) in 2-D and 3-D axis
 // systems; the place beside the axis system stays empty; clrpos with no
 // width and height, and resall, put the bar back there.
