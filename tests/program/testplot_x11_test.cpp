@@ -98,10 +98,12 @@ class TestPlotX11 : public ::testing::Test {
   }
 
   // Waits for the program's window with that title; 0 when none comes.
-  ::Window wait_for(const char* title) {
-    ::Window w = 0;
-    eventually([&] { return (w = window_titled(probe_, title)) != 0; }, 30);
-    return w;
+  ::Window wait_for(const char* title) { return await_window(probe_, title); }
+
+  // Waits for the window to leave the server: the program's flushed destroy
+  // request may still be unread when the probe's own request is served.
+  bool goes_away(::Window w) {
+    return eventually([&] { return !exists(w); });
   }
 
   bool exists(::Window w) {
@@ -164,7 +166,7 @@ TEST_F(TestPlotX11, DrawsTheOffscreenPictureAndEndsOnTheRightButtonOnly) {
 
   click(w, 3);
   ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
-  EXPECT_FALSE(exists(w)) << "the protocol box comes after the window is gone";
+  EXPECT_TRUE(goes_away(w)) << "the window stays after the protocol box";
   EXPECT_EQ(run.finish(), 0) << run.output();
 }
 
@@ -175,13 +177,14 @@ TEST_F(TestPlotX11, TheCloseBoxEndsTheWait) {
   ASSERT_NE(w, 0u) << "no window titled " << kWaiting;
   send_close_box(probe_, w);
   ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
-  EXPECT_FALSE(exists(w));
+  EXPECT_TRUE(goes_away(w));
   EXPECT_EQ(run.finish(), 0) << run.output();
 }
 
 // A batch job with a display: VELMOR_NOWAIT ends the final wait by itself.
 TEST_F(TestPlotX11, TheNoWaitVariableEndsTheRunWithoutTheUser) {
-  ProgramRun run("DISPLAY=" + server_->display() + " VELMOR_NOWAIT=1 timeout 60 " + kProgram);
+  ProgramRun run("DISPLAY=" + server_->display() + " VELMOR_NOWAIT=1 timeout " +
+                 std::to_string(kPatienceSeconds) + " " + kProgram);
   ASSERT_TRUE(run.started());
   ASSERT_TRUE(run.read_until(kProtocol)) << run.output();
   EXPECT_EQ(window_titled(probe_, kWaiting), 0u) << "the window waited for the user";

@@ -11,8 +11,14 @@
 
 #include <X11/Xlib.h>
 
+// How long a test waits for what the server or the program under test will
+// do: far beyond what an idle machine needs, so that a machine loaded with
+// parallel sanitizer runs still gets there, yet short of the test runner's
+// own limit, so that an event that never comes fails with its message.
+constexpr int kPatienceSeconds = 90;
+
 // Polls done() until it holds, for at most `seconds`; whether it came to hold.
-inline bool eventually(const std::function<bool()>& done, int seconds) {
+inline bool eventually(const std::function<bool()>& done, int seconds = kPatienceSeconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -38,6 +44,13 @@ inline ::Window window_titled(::Display* dpy, const std::string& title, ::Window
   for (unsigned i = 0; i < count && !found; ++i) found = window_titled(dpy, title, children[i]);
   if (children) XFree(children);
   return found;
+}
+
+// Waits for a window with that title to appear; 0 when none comes in time.
+inline ::Window await_window(::Display* dpy, const std::string& title) {
+  ::Window w = 0;
+  eventually([&] { return (w = window_titled(dpy, title)) != 0; });
+  return w;
 }
 
 // What a window manager sends when the user clicks the close box.

@@ -81,9 +81,9 @@ TEST_F(X11Window, DrawingRightAfterVeliniIsOnTheScreenUnderALateMappingManager) 
   open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
+  const ::Window w = await_window(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
-  EXPECT_TRUE(eventually([&] { return red_pixels(probe, w, 199, 149) == kLines * 100; }, 5))
+  EXPECT_TRUE(eventually([&] { return red_pixels(probe, w, 199, 149) == kLines * 100; }))
       << red_pixels(probe, w, 199, 149) << " red pixels while the program works";
   XCloseDisplay(probe);
 }
@@ -93,7 +93,7 @@ TEST_F(X11Window, AWindowDestroyedByAnotherClientEndsTheWait) {
   VelState* s = open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
+  const ::Window w = await_window(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
   XDestroyWindow(probe, w);
   XSync(probe, False);
@@ -118,7 +118,7 @@ TEST_F(X11Window, ACloseRequestWhileDrawingIsDroppedAndTheWaitStillWaits) {
   VelState* s = open_and_draw();
   ::Display* probe = XOpenDisplay(server->display().c_str());
   ASSERT_NE(probe, nullptr);
-  const ::Window w = window_titled(probe, "VELMOR 1 / Working");
+  const ::Window w = await_window(probe, "VELMOR 1 / Working");
   ASSERT_NE(w, 0u);
   send_close_box(probe, w);
   XCloseDisplay(probe);

@@ -50,7 +50,7 @@ bool contains(UINT message) { return find_seen(message) != nullptr; }
 
 // Pumps the window's messages until the condition holds (false on timeout).
 bool pump_until(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     MSG msg;
@@ -126,15 +126,14 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
 
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = window_titled(probe, title);
+  ::Window xw = await_window(probe, title);
   ASSERT_NE(xw, 0u) << "no window titled " << title;
   XWindowAttributes attributes;
   ASSERT_TRUE(eventually(
       [&] {
         XGetWindowAttributes(probe, xw, &attributes);
         return attributes.map_state == IsViewable;
-      },
-      10));
+      }));
   EXPECT_EQ(attributes.width, 799);
   EXPECT_EQ(attributes.height, 599);
   EXPECT_EQ(attributes.x, 50);
@@ -146,7 +145,7 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   RECT box{10, 20, 110, 70};
   FillRect(dc, &box, red);
   SetPixel(dc, 300, 300, RGB(0, 0, 255));
-  ASSERT_TRUE(eventually([&] { return pixel_at(probe, xw, 300, 300) == 0x0000FFul; }, 10));
+  ASSERT_TRUE(eventually([&] { return pixel_at(probe, xw, 300, 300) == 0x0000FFul; }));
   struct Probe {
     int x, y;
     unsigned long rgb;
@@ -201,8 +200,8 @@ TEST(WinXvfbTest, WindowShowsItsSizeTitleAndDrawingAndClosesOnlyWhileCloseIsEnab
   EXPECT_FALSE(IsWindow(hwnd));
   ReleaseDC(hwnd, dc);
   DeleteObject(red);
-  XSync(probe, False);
-  EXPECT_EQ(window_titled(probe, title), 0u);
+  // The destroy request is flushed, yet the server may serve the probe first.
+  EXPECT_TRUE(eventually([&] { return window_titled(probe, title) == 0; }));
   XCloseDisplay(probe);
   desktop::reset_for_tests();
 }
@@ -261,7 +260,7 @@ TEST(WinXvfbTest, ARightButtonReleasedOutsideTheWindowIsNotTheWindows) {
   HWND hwnd = open_logged_window("buttons", 100, 100, 208, 181);
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = window_titled(probe, "buttons");
+  ::Window xw = await_window(probe, "buttons");
   ASSERT_NE(xw, 0u);
   seen().clear();
   ASSERT_EQ(server.run("xdotool mousemove 150 150 mousedown 3 mousemove 10 10 mouseup 3 "
@@ -302,7 +301,7 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
     }
     ::Display* probe = XOpenDisplay(server.display().c_str());
     ASSERT_NE(probe, nullptr);
-    ::Window xw = window_titled(probe, "puts");
+    ::Window xw = await_window(probe, "puts");
     ASSERT_NE(xw, 0u);
     XSync(probe, False);
     auto matches = [&] {
@@ -317,7 +316,7 @@ TEST(WinXvfbTest, ManyPutsShowTheSurfaceWithAndWithoutSharedMemory) {
       XDestroyImage(image);
       return same;
     };
-    EXPECT_TRUE(eventually(matches, 10)) << (shared ? "shared memory" : "connection");
+    EXPECT_TRUE(eventually(matches)) << (shared ? "shared memory" : "connection");
     ReleaseDC(hwnd, dc);
     for (HBRUSH b : brushes) DeleteObject(b);
     XCloseDisplay(probe);
@@ -353,7 +352,7 @@ TEST(WinXvfbTest, WindowsAfterAClosedOneShowTheirDrawing) {
     FillRect(dc, &box, red);
     SetPixel(dc, 1, 1, RGB(0, 0, 255));
     desktop::sync_display();
-    ::Window xw = window_titled(probe, "sized");
+    ::Window xw = await_window(probe, "sized");
     ASSERT_NE(xw, 0u);
     EXPECT_EQ(pixel_at(probe, xw, size.w - 1, size.h - 1), 0xFF0000ul) << size.w << " x " << size.h;
     EXPECT_EQ(pixel_at(probe, xw, size.w - 21, size.h - 1), 0xFFFFFFul) << size.w << " x " << size.h;
@@ -378,7 +377,7 @@ TEST(WinXvfbTest, DrawingReachesTheScreenBeforeATitleSetAfterIt) {
   HWND hwnd = open_logged_window("drawing", 0, 0, 308, 231);  // client 300 x 200
   ::Display* probe = XOpenDisplay(server.display().c_str());
   ASSERT_NE(probe, nullptr);
-  ::Window xw = window_titled(probe, "drawing");
+  ::Window xw = await_window(probe, "drawing");
   ASSERT_NE(xw, 0u);
   HDC dc = GetDC(hwnd);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
@@ -387,7 +386,7 @@ TEST(WinXvfbTest, DrawingReachesTheScreenBeforeATitleSetAfterIt) {
     FillRect(dc, &box, red);
   }
   SetWindowTextA(hwnd, "drawn");
-  ASSERT_TRUE(eventually([&] { return window_titled(probe, "drawn") == xw; }, 10));
+  ASSERT_TRUE(eventually([&] { return window_titled(probe, "drawn") == xw; }));
   // The server handled the title, so it handled every put before it.
   EXPECT_EQ(pixel_at(probe, xw, 208, 199 % 190 + 9), 0xFF0000ul) << "the last box";
   ReleaseDC(hwnd, dc);
