@@ -89,10 +89,15 @@ inline void draw_inside(Surface& surface, int x0, int y0, int x1, int y1, std::u
   }
   const std::ptrdiff_t width = surface.width;
   // Along a row or a column the walk never steps aside: the axes, frames
-  // and ticks of every plot.
-  if (adx == 0 || ady == 0) {
-    const std::ptrdiff_t step = ady == 0 ? (dx < 0 ? -1 : 1) : (dy < 0 ? -width : width);
-    for (int count = adx + ady; count > 0; --count, at += step) *at = pixel;
+  // and ticks of every plot. The first pixel is drawn, the last is not.
+  // A row is one run of memory, filled from its leftmost pixel.
+  if (ady == 0) {
+    std::fill_n(dx < 0 ? at - (adx - 1) : at, adx, pixel);
+    return;
+  }
+  if (adx == 0) {
+    const std::ptrdiff_t step = dy < 0 ? -width : width;
+    for (int count = ady; count > 0; --count, at += step) *at = pixel;
     return;
   }
   std::ptrdiff_t major_step, minor_step;
