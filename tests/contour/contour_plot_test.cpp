@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "axes/axis_plot_fixture.h"
+#include "file/grid_kinds.h"
 #include "lib/axes/axis_system.h"
 #include "lib/contour/contour.h"
 #include "lib/draw/colour.h"
@@ -128,6 +129,14 @@ TEST_F(ContourPlot, LabelsStandOnlyWhereTheyAreShownWhole) {
     for (const PenCommand& p : pens) off_column = off_column || p.x != column;
     EXPECT_EQ(off_column, c.labelled);
   }
+  EXPECT_EQ(s->core.warning_count, 0) << messages.text();
+}
+
+// The page of grid plots, whose contour grid runs past the axis range,
+// draws its labels without a warning.
+TEST_F(ContourPlot, TheGridKindsPageLabelsItsLinesWithoutWarnings) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  draw_grid_kinds();
   EXPECT_EQ(s->core.warning_count, 0) << messages.text();
 }
 
