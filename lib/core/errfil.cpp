@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lib/core/descriptors.h"
 #include "lib/core/errmes.h"
 #include "lib/core/registry.h"
 #include "lib/core/state.h"
@@ -25,7 +26,7 @@ bool error_file_wanted(const CoreState& c) {
 std::FILE* open_error_file(const char* name, bool append) {
   const int flags = O_WRONLY | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC |
                     (append ? O_APPEND : O_TRUNC);
-  const int fd = open(name, flags, 0666);
+  const int fd = above_standard_streams(open(name, flags, 0666));
   if (fd < 0) return nullptr;
   const int status = fcntl(fd, F_GETFL);
   std::FILE* f = status == -1 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1

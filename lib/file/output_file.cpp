@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lib/core/descriptors.h"
+
 namespace {
 
 constexpr int kAttempts = 100;
@@ -112,7 +114,7 @@ bool temp_name_beside(const char* target, char* temp, std::size_t size) {
 int open_unnamed(const char* target) {
   char dir[PATH_MAX];
   if (!directory_of(target, dir, sizeof dir)) return -1;
-  const int fd = open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  const int fd = above_standard_streams(open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
   if (fd < 0) return -1;
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -187,9 +189,14 @@ std::FILE* output_begin_named(const char* target, char* temp, std::size_t temp_s
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (!temp_name_beside(target, temp, temp_size)) return refuse(ENAMETOOLONG);
     // O_EXCL fails on any existing name, a symbolic link included.
-    const int fd = open(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
+    const int opened = open(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (opened < 0) {
       if (errno == EEXIST) continue;
+      return nullptr;
+    }
+    const int fd = above_standard_streams(opened);
+    if (fd < 0) {
+      unlink(temp);
       return nullptr;
     }
     return file_of(fd, temp);

@@ -24,6 +24,7 @@
 #include "platform/display/x11_answer.h"
 #include "platform/display/x11_errors.h"
 #include "platform/display/x11_image.h"
+#include "platform/display/standard_descriptors.h"
 #include "platform/display/x11_pipe_guard.h"
 
 namespace velmor::win::detail {
@@ -499,6 +500,7 @@ class X11Display final : public Display {
 }  // namespace
 
 std::unique_ptr<Display> make_x11_display() {
+  const StandardDescriptorsHeld standard_streams;
   xcb_connection_t* answered = nullptr;
   if (!x11_server_answers(&answered)) return nullptr;
   const PipeSignalGuard pipe_guard;

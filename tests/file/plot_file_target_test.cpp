@@ -3,6 +3,7 @@
 // every last component the file system takes can be written, also through
 // the named temporary file used where files without a name are refused.
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 
 #include "file/file_fixture.h"
@@ -168,4 +169,33 @@ TEST_F(FileTest, TheNamedTemporaryFileKeepsPermissionsAndRefusesANodeAtCommit) {
     EXPECT_EQ(kind_of(target), static_cast<mode_t>(S_IFIFO));
     EXPECT_EQ(entries(dir), std::vector<std::string>{"plot.ppm"});
   }
+}
+
+// A program that closed standard output: the plot file must not take its
+// number, or the messages printed on standard output would end up inside it.
+TEST_F(FileTest, APlotFileOfAProgramWithoutStandardOutputTakesNoMessages) {
+  const std::string png = path("plot.png");
+  const std::string named = path("named.ppm");
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(1);
+    test_plot_settings("png");
+    setfil(png.c_str());
+    velini();
+    height(-5);  // a warning on standard output while the file is open
+    draw_test_plot();
+    velfin();
+    char temp[512];
+    std::FILE* file = output_begin_named(named.c_str(), temp, sizeof temp);
+    const bool apart = file != nullptr && fileno(file) > 2;
+    if (file != nullptr) output_abandon(file, temp);
+    _exit(apart ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the named file took the number of standard output";
+  EXPECT_EQ(slurp(png).find("Warning"), std::string::npos);
+  EXPECT_EQ(read_png(png).width, 800);
 }

@@ -3,6 +3,7 @@
 // windows late; a window destroyed by another client ends the wait, and a
 // close request sent while the program draws is not acted on.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -137,6 +138,29 @@ TEST_F(X11Window, ACloseRequestWhileDrawingIsDroppedAndTheWaitStillWaits) {
   user.join();
   EXPECT_TRUE(waited) << "the wait ended before the right button";
   EXPECT_EQ(s->window.win_state->data->hwnd, nullptr);
+}
+
+// A program that closed standard input and output: the connection to the
+// server must not take their numbers, or the warnings printed on standard
+// output would go into the X protocol stream and hang the next reply.
+TEST_F(X11Window, AProgramWithoutStandardStreamsKeepsItsMessagesOutOfTheConnection) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);  // a hung connection ends the child with SIGALRM
+    close(0);
+    close(1);
+    open_and_draw();
+    finmod("nowait");
+    for (int k = 0; k < 20; ++k) height(-5);
+    velfin();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "");
 }
 
 }  // namespace
