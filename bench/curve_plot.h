@@ -1,7 +1,6 @@
-// The million-point curve of the curve benchmarks: a Lissajous figure inside
-// the test program's axis system in an 800 x 600 window, with consecutive
-// points about one pixel apart, and the plain integer line loop that the
-// library's drawing is measured against.
+// The curve benchmarks' set-up: the million-point curve of lissajous_curve.h
+// inside the test program's axis system in an 800 x 600 window, and the
+// plain integer line loop that the library's drawing is measured against.
 #pragma once
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/lissajous_curve.h"
 #include "common/convert.h"
 #include "lib/axes/axis_system.h"
 #include "lib/core/registry.h"
@@ -21,27 +21,9 @@
 
 namespace curve_bench {
 
-constexpr int kPoints = 1000000;
-
-struct Points {
-  std::vector<double> x, y;
-};
-
-// x in 0..10 and y in -1.1..1.1, the scaling of the axis system.
-inline const Points& lissajous() {
-  static const Points p = [] {
-    Points r;
-    r.x.resize(kPoints);
-    r.y.resize(kPoints);
-    for (int i = 0; i < kPoints; ++i) {
-      const double t = i * 0.0013;
-      r.x[i] = 5.0 + 4.9 * std::sin(3.0 * t + 0.3);
-      r.y[i] = 1.05 * std::sin(4.0 * t);
-    }
-    return r;
-  }();
-  return p;
-}
+constexpr int kPoints = lissajous_curve::kPoints;
+using Points = lissajous_curve::Curve;
+using lissajous_curve::lissajous;
 
 // Opens the 800 x 600 window on the given display kind ("headless" or
 // "x11") and store mode, and sets up the axis system.

@@ -140,42 +140,35 @@ double curve_in_memory(int repeats) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) total += peer_work::seconds_of([&] { curve(cr); });
+  const double total = peer_work::repeated(repeats, [&] { curve(cr); });
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   return total;
 }
 
+double png_plots(const peer_work::Args& a) { return peer_work::into_files(a, "png", png_plot); }
+
+// The works by name, each timed as the header says.
+const peer_work::Work kWorks[] = {
+    {"curve", peer_work::of_repeats<curve_in_memory>},
+    {"curve-pdf",
+     [](const peer_work::Args& a) {
+       peer_work::lissajous();
+       return peer_work::into_files(a, "pdf", [](const std::string& f) {
+         pdf_plot(f, [](cairo_t* cr) {
+           axes(cr, Frame{});
+           curve(cr);
+         });
+       });
+     }},
+    {"plot-png", png_plots},
+    {"process-png", png_plots},
+    {"plot-pdf",
+     [](const peer_work::Args& a) {
+       return peer_work::into_files(a, "pdf", [](const std::string& f) { pdf_plot(f, test_plot); });
+     }},
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  const peer_work::Args a = peer_work::parse(argc, argv);
-  if (!a.ok) return 2;
-  double seconds = 0.0;
-  if (a.work == "curve") {
-    peer_work::lissajous();
-    seconds = curve_in_memory(a.repeats);
-  } else if (a.work == "curve-pdf") {
-    peer_work::lissajous();
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i)
-        pdf_plot(a.file(i, "pdf"), [](cairo_t* cr) {
-          axes(cr, Frame{});
-          curve(cr);
-        });
-    });
-  } else if (a.work == "plot-png" || a.work == "process-png") {
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i) png_plot(a.file(i, "png"));
-    });
-  } else if (a.work == "plot-pdf") {
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i) pdf_plot(a.file(i, "pdf"), test_plot);
-    });
-  } else {
-    return 2;
-  }
-  peer_work::report(seconds, a.repeats);
-  return 0;
-}
+int main(int argc, char** argv) { return peer_work::run(argc, argv, kWorks); }

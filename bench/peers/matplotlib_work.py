@@ -36,9 +36,34 @@ def lissajous():
             [1.05 * math.sin(4.0 * v) for v in t])
 
 
-def axes_figure():
+def agg_axes():
+    """An 800 x 600 figure on the Agg canvas with one axis system where ours
+    lies on the page."""
     fig = plt.figure(figsize=(8, 6), dpi=100)
-    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    return fig, fig.add_axes([0.101, 0.142, 0.667, 0.667])
+
+
+def drawn(fig, repeats):
+    """Seconds of `repeats` draws of the figure's canvas; closes the figure."""
+    total = 0.0
+    for _ in range(repeats):
+        start = time.perf_counter()
+        fig.canvas.draw()
+        total += time.perf_counter() - start
+    plt.close(fig)
+    return total
+
+
+def into_files(folder, repeats, extension, plot):
+    """Seconds of the whole loop making plot-0, plot-1, ... of one extension."""
+    start = time.perf_counter()
+    for i in range(repeats):
+        plot(f"{folder}/plot-{i}.{extension}")
+    return time.perf_counter() - start
+
+
+def axes_figure():
+    fig, ax = agg_axes()
     ax.set_xlim(0, 10)
     ax.set_ylim(-1.1, 1.1)
     ax.set_xticks(range(11))
@@ -71,29 +96,16 @@ def curve_pdf(path, curve):
 def curve_in_memory(repeats, curve):
     fig, ax = axes_figure()
     ax.plot(curve[0], curve[1], color=(0.4, 0.8, 0.3), linewidth=1.0)
-    total = 0.0
-    for _ in range(repeats):
-        start = time.perf_counter()
-        fig.canvas.draw()
-        total += time.perf_counter() - start
-    plt.close(fig)
-    return total
+    return drawn(fig, repeats)
 
 
 def loglog_in_memory(repeats):
-    fig = plt.figure(figsize=(8, 6), dpi=100)
-    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    fig, ax = agg_axes()
     ax.set_xscale("log")
     ax.set_yscale("log")
     ax.set_xlim(1e-5, 1e5)
     ax.set_ylim(1e-5, 1e5)
-    total = 0.0
-    for _ in range(repeats):
-        start = time.perf_counter()
-        fig.canvas.draw()
-        total += time.perf_counter() - start
-    plt.close(fig)
-    return total
+    return drawn(fig, repeats)
 
 
 def mesh_in_memory(repeats, coloured=False):
@@ -185,8 +197,7 @@ def histogram_values():
 
 def plot_kind(work, repeats):
     import numpy as np
-    fig = plt.figure(figsize=(8, 6), dpi=100)
-    ax = fig.add_axes([0.101, 0.142, 0.667, 0.667])
+    fig, ax = agg_axes()
     if work == "area":
         x, y, _ = series(AREA_POINTS)
     else:
@@ -227,16 +238,9 @@ def main(argv):
         seconds = curve_in_memory(repeats, lissajous())
     elif work == "curve-pdf":
         curve = lissajous()
-        start = time.perf_counter()
-        for i in range(repeats):
-            curve_pdf(f"{folder}/plot-{i}.pdf", curve)
-        seconds = time.perf_counter() - start
+        seconds = into_files(folder, repeats, "pdf", lambda path: curve_pdf(path, curve))
     elif work in ("plot-png", "plot-pdf", "process-png"):
-        extension = "pdf" if work == "plot-pdf" else "png"
-        start = time.perf_counter()
-        for i in range(repeats):
-            test_plot(f"{folder}/plot-{i}.{extension}")
-        seconds = time.perf_counter() - start
+        seconds = into_files(folder, repeats, "pdf" if work == "plot-pdf" else "png", test_plot)
     elif work == "loglog":
         seconds = loglog_in_memory(repeats)
     elif work == "mesh":

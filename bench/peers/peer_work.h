@@ -1,18 +1,21 @@
 // What the C++ programs of the peer table share: their command line
 // (WORK REPEATS DIR), the million-point curve, the test plot's data, the
-// clock and the result line the driver reads.
+// timed loops, the table of works and the result line the driver reads.
 #pragma once
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/lissajous_curve.h"
+
 namespace peer_work {
 
-constexpr int kCurvePoints = 1000000;
+constexpr int kCurvePoints = lissajous_curve::kPoints;
 constexpr int kPlotPoints = 100;
 
 struct Args {
@@ -38,26 +41,8 @@ inline Args parse(int argc, char** argv) {
   return a;
 }
 
-// The Lissajous figure of the curve benchmarks: x in 0..10, y in -1.1..1.1,
-// consecutive points about one pixel apart in the 800 x 600 axis system.
-struct Curve {
-  std::vector<double> x, y;
-};
-
-inline const Curve& lissajous() {
-  static const Curve c = [] {
-    Curve r;
-    r.x.resize(kCurvePoints);
-    r.y.resize(kCurvePoints);
-    for (int i = 0; i < kCurvePoints; ++i) {
-      const double t = i * 0.0013;
-      r.x[i] = 5.0 + 4.9 * std::sin(3.0 * t + 0.3);
-      r.y[i] = 1.05 * std::sin(4.0 * t);
-    }
-    return r;
-  }();
-  return c;
-}
+using Curve = lissajous_curve::Curve;
+using lissajous_curve::lissajous;
 
 // The test plot's three series at x = 0.1, 0.2, ..., 10.
 struct PlotData {
@@ -95,9 +80,60 @@ double seconds_of(const F& f) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The seconds of `repeats` calls of f, only the calls counted.
+template <typename F>
+double repeated(int repeats, const F& f) {
+  double total = 0.0;
+  for (int i = 0; i < repeats; ++i) total += seconds_of(f);
+  return total;
+}
+
+// The seconds of the whole loop writing files plot-0, plot-1, ... of one
+// extension, as a program making many plots spends them.
+template <typename Draw>
+double into_files(const Args& a, const char* extension, const Draw& draw) {
+  return seconds_of([&] {
+    for (int i = 0; i < a.repeats; ++i) draw(a.file(i, extension));
+  });
+}
+
 inline void report(double seconds, int repeats) {
   std::printf("RESULT %.4f\n", 1000.0 * seconds / repeats);
   std::fflush(stdout);
+}
+
+// A program's works by name: the seconds of all repetitions, or a negative
+// number when the work could not be set up (no display, say).
+struct Work {
+  const char* name;
+  double (*seconds)(const Args&);
+};
+
+// Table entries for the routines that take the repetitions, or the work's
+// name and the repetitions.
+template <double (*F)(int)>
+double of_repeats(const Args& a) {
+  return F(a.repeats);
+}
+template <double (*F)(const std::string&, int)>
+double of_work(const Args& a) {
+  return F(a.work, a.repeats);
+}
+
+// Runs the work the command line names and prints its result line. Exit 2:
+// bad usage or a work the program does not do; 1: the work failed.
+template <std::size_t N>
+int run(int argc, char** argv, const Work (&works)[N]) {
+  const Args a = parse(argc, argv);
+  if (!a.ok) return 2;
+  for (const Work& w : works) {
+    if (a.work != w.name) continue;
+    const double seconds = w.seconds(a);
+    if (seconds < 0.0) return 1;
+    report(seconds, a.repeats);
+    return 0;
+  }
+  return 2;
 }
 
 }  // namespace peer_work

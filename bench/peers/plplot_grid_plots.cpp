@@ -7,53 +7,29 @@
 #include <benchmark/benchmark.h>
 #include <plplot/plplot.h>
 
-#include <vector>
-
 #include "bench/curve_plot.h"
 #include "bench/grid_data.h"
 #include "bench/peers/plplot_grid.h"
+#include "bench/peers/plplot_memory_plot.h"
 
 namespace {
 
 using namespace curve_bench;
 using namespace grid_bench;
 
-struct PeerPlot {
-  std::vector<unsigned char> rgb = std::vector<unsigned char>(800 * 600 * 3, 255);
-  PeerPlot() {
-    plsdev("mem");
-    plsmem(800, 600, rgb.data());
-    plinit();
-    pladv(0);
-    plvpor(305.0 / 2969.0, 2274.0 / 2969.0, 1.0 - 1795.0 / 2099.0, 1.0 - 406.0 / 2099.0);
-    plwind(0.0, 10.0, -1.1, 1.1);
-    plcol0(1);
-  }
-  ~PeerPlot() { plend(); }
-};
-
 // `three_d` opens a 3-D axis system over the grid's ranges on both sides.
 template <class Ours, class Theirs>
 void against_peer(benchmark::State& state, Ours ours_work, Theirs their_work,
                   bool three_d = false) {
   VelState* s = open_plot("headless", "store");
-  PeerPlot peer;
+  peer_bench::MemoryPlot peer;
   if (three_d) {
     endgrf();
     graf3d(0.0, 10.0, 0.0, 2.0, -1.1, 1.1, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5);
     plwind(-1.0, 1.0, -0.9, 1.1);
     plw3d(1.0, 1.0, 1.0, 0.0, 10.0, -1.1, 1.1, -1.5, 1.5, 30.0, 30.0);
   }
-  double ours = 0.0, theirs = 0.0;
-  for (auto _ : state) {
-    const double t = seconds_of(ours_work);
-    theirs += seconds_of(their_work);
-    benchmark::DoNotOptimize(peer.rgb.data());
-    ours += t;
-    state.SetIterationTime(t);
-  }
-  state.counters["peer_ms"] = 1e3 * theirs / static_cast<double>(state.iterations());
-  state.counters["ratio_to_peer"] = ours / theirs;
+  peer_bench::interleaved(state, peer, ours_work, their_work);
   close_plot(s);
 }
 

@@ -113,9 +113,8 @@ double curve_in_memory(int repeats) {
   open_memory(rgb);
   plvpor(0.101, 0.768, 0.142, 0.809);
   plwind(0.0, 10.0, -1.1, 1.1);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i)
-    total += peer_work::seconds_of([&] { plline(peer_work::kCurvePoints, c.x.data(), c.y.data()); });
+  const double total =
+      peer_work::repeated(repeats, [&] { plline(peer_work::kCurvePoints, c.x.data(), c.y.data()); });
   plend();
   return total;
 }
@@ -125,14 +124,11 @@ double curve_in_memory(int repeats) {
 double loglog_in_memory(int repeats) {
   std::vector<unsigned char> rgb(800 * 600 * 3, 255);
   open_memory(rgb);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      plvpor(0.101, 0.768, 0.142, 0.809);
-      plwind(-5.0, 5.0, -5.0, 5.0);
-      plbox("bclnst", 0.0, 0, "bclnstv", 0.0, 0);
-    });
-  }
+  const double total = peer_work::repeated(repeats, [] {
+    plvpor(0.101, 0.768, 0.142, 0.809);
+    plwind(-5.0, 5.0, -5.0, 5.0);
+    plbox("bclnst", 0.0, 0, "bclnstv", 0.0, 0);
+  });
   plend();
   return total;
 }
@@ -153,17 +149,14 @@ double surface_in_memory(int repeats, bool filled) {
   plvpor(0.101, 0.842, 0.142, 0.857);
   plwind(-1.0, 1.0, -0.9, 1.1);
   plw3d(1.0, 1.0, 1.0, 0.0, 10.0, -1.1, 1.1, -1.5, 1.5, 30.0, 30.0);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      const auto z = const_cast<PLFLT_MATRIX>(rows.data());
-      if (filled)
-        plsurf3d(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, MAG_COLOR,
-                 nullptr, 0);
-      else
-        plmesh(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, DRAW_LINEXY);
-    });
-  }
+  const double total = peer_work::repeated(repeats, [&] {
+    const auto z = const_cast<PLFLT_MATRIX>(rows.data());
+    if (filled)
+      plsurf3d(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, MAG_COLOR,
+               nullptr, 0);
+    else
+      plmesh(m.x.data(), m.y.data(), z, peer_work::kMeshSide, peer_work::kMeshSide, DRAW_LINEXY);
+  });
   plend();
   return total;
 }
@@ -180,19 +173,16 @@ double grid_in_memory(const std::string& work, int repeats) {
   plwind(0.0, 10.0, -1.1, 1.1);
   plcol0(1);
   PLcGrid coordinates = p.coordinates;
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      if (work == "contour") {
-        plcont(p.matrix(), g.nx, g.ny, 1, g.nx, 1, g.ny, g.levels, kLevels, pltr1, &coordinates);
-      } else if (work == "contourf") {
-        plshades(p.matrix(), g.nx, g.ny, nullptr, 0.0, 10.0, -1.1, 1.1, g.levels, kLevels, 1.0, 0,
-                 0.0, plfill, 1, nullptr, nullptr);
-      } else {
-        plimage(p.matrix(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1, -1.0, 1.5, 0.0, 10.0, -1.1, 1.1);
-      }
-    });
-  }
+  const double total = peer_work::repeated(repeats, [&] {
+    if (work == "contour") {
+      plcont(p.matrix(), g.nx, g.ny, 1, g.nx, 1, g.ny, g.levels, kLevels, pltr1, &coordinates);
+    } else if (work == "contourf") {
+      plshades(p.matrix(), g.nx, g.ny, nullptr, 0.0, 10.0, -1.1, 1.1, g.levels, kLevels, 1.0, 0,
+               0.0, plfill, 1, nullptr, nullptr);
+    } else {
+      plimage(p.matrix(), g.nx, g.ny, 0.0, 10.0, -1.1, 1.1, -1.0, 1.5, 0.0, 10.0, -1.1, 1.1);
+    }
+  });
   plend();
   return total;
 }
@@ -233,30 +223,24 @@ double plot_kind_in_memory(const std::string& work, int repeats) {
   py.push_back(0.0);
   const double share = plot_kinds::kBarWidth / 2.0;
   const double half = share * (1.0 - plot_kinds::kBarGap) / 2.0;
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      if (work == "errorbars") {
-        plerry(plot_kinds::kErrorBarPoints, series.x.data(), series.lo.data(),
-               series.hi.data());
-      } else if (work == "bars") {
-        for (int k = 0; k < plot_kinds::kBarPositions; ++k) {
-          peer_bar(bars.p[k] - share / 2.0, half, bars.first[k]);
-          peer_bar(bars.p[k] + share / 2.0, half, bars.second[k]);
-        }
-      } else if (work == "histogram") {
-        plhist(plot_kinds::kHistogramValues, values.data(), 0.0, 10.0,
-               plot_kinds::kHistogramBins, PL_HIST_NOSCALING);
-      } else {
-        plfill(static_cast<PLINT>(px.size()), px.data(), py.data());
+  const double total = peer_work::repeated(repeats, [&] {
+    if (work == "errorbars") {
+      plerry(plot_kinds::kErrorBarPoints, series.x.data(), series.lo.data(), series.hi.data());
+    } else if (work == "bars") {
+      for (int k = 0; k < plot_kinds::kBarPositions; ++k) {
+        peer_bar(bars.p[k] - share / 2.0, half, bars.first[k]);
+        peer_bar(bars.p[k] + share / 2.0, half, bars.second[k]);
       }
-    });
-  }
+    } else if (work == "histogram") {
+      plhist(plot_kinds::kHistogramValues, values.data(), 0.0, 10.0, plot_kinds::kHistogramBins,
+             PL_HIST_NOSCALING);
+    } else {
+      plfill(static_cast<PLINT>(px.size()), px.data(), py.data());
+    }
+  });
   plend();
   return total;
 }
-
-}  // namespace
 
 // The curve through the xwin driver, then the probe's marker box at the
 // window's top left (pixels 0 to 16) in the repetition's colour.
@@ -303,42 +287,37 @@ double curve_in_real_window(int repeats) {
   return total;
 }
 
-int main(int argc, char** argv) {
-  const peer_work::Args a = peer_work::parse(argc, argv);
-  if (!a.ok) return 2;
-  double seconds = 0.0;
-  if (a.work == "curve") {
-    peer_work::lissajous();
-    seconds = curve_in_memory(a.repeats);
-  } else if (a.work == "curve-xwin") {
-    peer_work::lissajous();
-    seconds = curve_in_real_window(a.repeats);
-    if (seconds < 0.0) return 1;
-  } else if (a.work == "curve-pdf") {
-    peer_work::lissajous();
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i) curve_pdf(a.file(i, "pdf"));
-    });
-  } else if (a.work == "plot-png" || a.work == "process-png" || a.work == "plot-pdf") {
-    const bool pdf = a.work == "plot-pdf";
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i)
-        test_plot(pdf ? "pdfcairo" : "pngcairo", a.file(i, pdf ? "pdf" : "png"));
-    });
-  } else if (a.work == "loglog") {
-    seconds = loglog_in_memory(a.repeats);
-  } else if (a.work == "mesh") {
-    seconds = surface_in_memory(a.repeats, false);
-  } else if (a.work == "surface") {
-    seconds = surface_in_memory(a.repeats, true);
-  } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
-    seconds = grid_in_memory(a.work, a.repeats);
-  } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||
-             a.work == "area") {
-    seconds = plot_kind_in_memory(a.work, a.repeats);
-  } else {
-    return 2;
-  }
-  peer_work::report(seconds, a.repeats);
-  return 0;
+double test_plot_png(const peer_work::Args& a) {
+  return peer_work::into_files(a, "png", [](const std::string& f) { test_plot("pngcairo", f); });
 }
+
+// The works by name, each timed as the header says.
+const peer_work::Work kWorks[] = {
+    {"curve", peer_work::of_repeats<curve_in_memory>},
+    {"curve-xwin", peer_work::of_repeats<curve_in_real_window>},
+    {"curve-pdf",
+     [](const peer_work::Args& a) {
+       peer_work::lissajous();
+       return peer_work::into_files(a, "pdf", curve_pdf);
+     }},
+    {"plot-png", test_plot_png},
+    {"process-png", test_plot_png},
+    {"plot-pdf",
+     [](const peer_work::Args& a) {
+       return peer_work::into_files(a, "pdf", [](const std::string& f) { test_plot("pdfcairo", f); });
+     }},
+    {"loglog", peer_work::of_repeats<loglog_in_memory>},
+    {"mesh", [](const peer_work::Args& a) { return surface_in_memory(a.repeats, false); }},
+    {"surface", [](const peer_work::Args& a) { return surface_in_memory(a.repeats, true); }},
+    {"contour", peer_work::of_work<grid_in_memory>},
+    {"contourf", peer_work::of_work<grid_in_memory>},
+    {"image", peer_work::of_work<grid_in_memory>},
+    {"errorbars", peer_work::of_work<plot_kind_in_memory>},
+    {"bars", peer_work::of_work<plot_kind_in_memory>},
+    {"histogram", peer_work::of_work<plot_kind_in_memory>},
+    {"area", peer_work::of_work<plot_kind_in_memory>},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) { return peer_work::run(argc, argv, kWorks); }

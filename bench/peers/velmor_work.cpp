@@ -28,7 +28,6 @@
 //                bars, a histogram of ten million values into 100 bins (on
 //                a count axis of its own), the filled area under a
 //                million-point curve
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +43,6 @@
 #include "velmor.h"
 
 namespace {
-
-using peer_work::Clock;
 
 void open_file_page(const char* device, const std::string& file) {
   test_plot::page_settings();
@@ -84,16 +81,23 @@ void marker_box(int repetition) {
   color("fore");
 }
 
+// The 800 x 600 window on the display kind ("x11" or "headless") in the
+// store mode ("store" or "nostore").
+void open_window(const char* display, const char* store_mode) {
+  setenv("VELMOR_DISPLAY", display, 1);
+  metafl("xwin");
+  window(0, 0, 800, 600);
+  scrmod("reverse");
+  x11mod(store_mode);
+  velini();
+}
+
+// Drawn as it goes (no-store mode) on the X server of DISPLAY.
 double curve_in_real_window(int repeats) {
   const peer_work::Curve& c = peer_work::lissajous();
   peer_work::WindowProbe probe;
   if (!probe.ok()) return -1.0;
-  setenv("VELMOR_DISPLAY", "x11", 1);
-  metafl("xwin");
-  window(0, 0, 800, 600);
-  scrmod("reverse");
-  x11mod("nostore");
-  velini();
+  open_window("x11", "nostore");
   curve_axes();
   const Window w = probe.find("VELMOR 1 / Working");
   if (w == 0) return -1.0;
@@ -111,26 +115,16 @@ double curve_in_real_window(int repeats) {
 }
 
 // The 800 x 600 window off-screen, kept in store mode.
-void open_offscreen_window() {
-  setenv("VELMOR_DISPLAY", "headless", 1);
-  metafl("xwin");
-  window(0, 0, 800, 600);
-  scrmod("reverse");
-  x11mod("store");
-  velini();
-}
+void open_offscreen_window() { open_window("headless", "store"); }
 
 double loglog_in_window(int repeats) {
   open_offscreen_window();
   axspos(300, 1800);
   scltyp("log", "xy");
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      graf(1e-5, 1e5, 1e-5, 1.0, 1e-5, 1e5, 1e-5, 1.0);
-      endgrf();
-    });
-  }
+  const double total = peer_work::repeated(repeats, [] {
+    graf(1e-5, 1e5, 1e-5, 1.0, 1e-5, 1e5, 1e-5, 1.0);
+    endgrf();
+  });
   velfin();
   return total;
 }
@@ -143,11 +137,9 @@ double surface_in_window(int repeats, void (*draw)(const double*, int, const dou
   axspos(300, 1800);
   axslen(2200, 1600);
   graf3d(0.0, 10.0, 0.0, 2.0, -1.1, 1.1, -1.0, 0.5, -1.5, 1.5, -1.5, 0.5);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of(
-        [&] { draw(m.x.data(), peer_work::kMeshSide, m.y.data(), peer_work::kMeshSide, m.z.data()); });
-  }
+  const double total = peer_work::repeated(repeats, [&] {
+    draw(m.x.data(), peer_work::kMeshSide, m.y.data(), peer_work::kMeshSide, m.z.data());
+  });
   velfin();
   return total;
 }
@@ -157,8 +149,7 @@ template <class Plot>
 double timed_in_window(int repeats, Plot plot) {
   open_offscreen_window();
   curve_axes();
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) total += peer_work::seconds_of(plot);
+  const double total = peer_work::repeated(repeats, plot);
   velfin();
   return total;
 }
@@ -193,13 +184,10 @@ double histogram_in_window(int repeats) {
   // The count axis's long labels need more room on the left.
   axspos(500, 1800);
   graf(0.0, 10.0, 0.0, 1.0, 0.0, plot_kinds::kHistogramTop, 0.0, 50000.0);
-  double total = 0.0;
-  for (int i = 0; i < repeats; ++i) {
-    total += peer_work::seconds_of([&] {
-      histbn(values.data(), plot_kinds::kHistogramValues, 0.0, 10.0, plot_kinds::kHistogramBins,
-             counts.data());
-    });
-  }
+  const double total = peer_work::repeated(repeats, [&] {
+    histbn(values.data(), plot_kinds::kHistogramValues, 0.0, 10.0, plot_kinds::kHistogramBins,
+           counts.data());
+  });
   velfin();
   return total;
 }
@@ -236,43 +224,37 @@ void curve_into_pdf(const std::string& file) {
   velfin();
 }
 
+double test_plot_png(const peer_work::Args& a) {
+  return peer_work::into_files(a, "png", [](const std::string& f) { test_plot_into("png", f); });
+}
+
+// The works by name, each timed as the header says.
+const peer_work::Work kWorks[] = {
+    {"curve", peer_work::of_repeats<curve_in_window>},
+    {"curve-xwin", peer_work::of_repeats<curve_in_real_window>},
+    {"curve-pdf",
+     [](const peer_work::Args& a) {
+       peer_work::lissajous();
+       return peer_work::into_files(a, "pdf", curve_into_pdf);
+     }},
+    {"plot-png", test_plot_png},
+    {"process-png", test_plot_png},
+    {"plot-pdf",
+     [](const peer_work::Args& a) {
+       return peer_work::into_files(a, "pdf", [](const std::string& f) { test_plot_into("pdf", f); });
+     }},
+    {"loglog", peer_work::of_repeats<loglog_in_window>},
+    {"mesh", [](const peer_work::Args& a) { return surface_in_window(a.repeats, surmsh); }},
+    {"surface", [](const peer_work::Args& a) { return surface_in_window(a.repeats, surclr); }},
+    {"contour", peer_work::of_work<grid_work>},
+    {"contourf", peer_work::of_work<grid_work>},
+    {"image", peer_work::of_work<grid_work>},
+    {"errorbars", peer_work::of_work<plot_kind_in_window>},
+    {"bars", peer_work::of_work<plot_kind_in_window>},
+    {"histogram", peer_work::of_work<plot_kind_in_window>},
+    {"area", peer_work::of_work<plot_kind_in_window>},
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  const peer_work::Args a = peer_work::parse(argc, argv);
-  if (!a.ok) return 2;
-  double seconds = 0.0;
-  if (a.work == "curve") {
-    peer_work::lissajous();
-    seconds = curve_in_window(a.repeats);
-  } else if (a.work == "curve-xwin") {
-    peer_work::lissajous();
-    seconds = curve_in_real_window(a.repeats);
-    if (seconds < 0.0) return 1;
-  } else if (a.work == "curve-pdf") {
-    peer_work::lissajous();
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i) curve_into_pdf(a.file(i, "pdf"));
-    });
-  } else if (a.work == "plot-png" || a.work == "process-png" || a.work == "plot-pdf") {
-    const char* device = a.work == "plot-pdf" ? "pdf" : "png";
-    seconds = peer_work::seconds_of([&] {
-      for (int i = 0; i < a.repeats; ++i) test_plot_into(device, a.file(i, device));
-    });
-  } else if (a.work == "loglog") {
-    seconds = loglog_in_window(a.repeats);
-  } else if (a.work == "mesh") {
-    seconds = surface_in_window(a.repeats, surmsh);
-  } else if (a.work == "surface") {
-    seconds = surface_in_window(a.repeats, surclr);
-  } else if (a.work == "contour" || a.work == "contourf" || a.work == "image") {
-    seconds = grid_work(a.work, a.repeats);
-  } else if (a.work == "errorbars" || a.work == "bars" || a.work == "histogram" ||
-             a.work == "area") {
-    seconds = plot_kind_in_window(a.work, a.repeats);
-  } else {
-    return 2;
-  }
-  peer_work::report(seconds, a.repeats);
-  return 0;
-}
+int main(int argc, char** argv) { return peer_work::run(argc, argv, kWorks); }
