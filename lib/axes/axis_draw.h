@@ -67,8 +67,9 @@ int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t i);
 // than are drawn (the first kMaxMarks of each).
 void report_marks_cut(VelState* s, int axis);
 
-// Position of the axis coordinate t along the axis.
-int axis_position(const AxisSide& side, double t);
+// Position of the axis coordinate t along the axis, where per_user is the
+// side's plot_per_user (worked out once for many positions).
+int axis_position(const AxisSide& side, double t, double per_user);
 
 // Visits the ticks of a side in the order they are drawn, major ones and,
 // unless the tick count is below 1, minor ones: on a linear axis

@@ -60,8 +60,8 @@ int tick_at(const AxisSide& side, int ticks_per_step, std::int64_t tick) {
   return jqqint(((side.anchor_y + 0.5) - offset) - i * f * interval);
 }
 
-int axis_position(const AxisSide& side, double t) {
-  const double along = (t - side.begin) * plot_per_user(side);
+int axis_position(const AxisSide& side, double t, double per_user) {
+  const double along = (t - side.begin) * per_user;
   if (side.kind == kAxisX) return jqqint((side.anchor_x + 0.5) + along);
   return jqqint((side.anchor_y + 0.5) - along);
 }

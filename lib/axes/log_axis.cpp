@@ -43,7 +43,8 @@ const std::array<double, 10>& digit_logs() {
 void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context) {
   const double lo = std::min(side.begin, side.end);
   const double hi = std::max(side.begin, side.end);
-  const double per_decade = std::fabs(plot_per_user(side));
+  const double per_user = plot_per_user(side);
+  const double per_decade = std::fabs(per_user);
   const bool in_decades = std::fabs(side.step) < 1.5;
   if (!in_decades && per_decade < kDecadeTickRoom) return;
   const double first = std::floor(lo);
@@ -53,7 +54,7 @@ void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit,
     for (int m = in_decades ? 2 : 1; m <= (in_decades ? 9 : 1); ++m) {
       const double t = j + logs[m];
       if (t < lo - 1e-9 || t > hi + 1e-9 || on_label(side, t)) continue;
-      visit(s, side, axis_position(side, t), false, context);
+      visit(s, side, axis_position(side, t, per_user), false, context);
       ++count;
     }
   }
