@@ -6,6 +6,7 @@
 
 #include "lib/axes/axis_system.h"
 #include "lib/core/errmes.h"
+#include "lib/core/interpolate.h"
 #include "lib/core/level.h"
 #include "lib/core/state.h"
 #include "lib/image/image.h"
@@ -16,8 +17,12 @@ namespace {
 // The plot positions (shifted) of the n + 1 cell edges from a to e.
 std::vector<double> edges(const VelState* s, double a, double e, int n, bool x_axis) {
   std::vector<double> out(static_cast<std::size_t>(n) + 1);
+  const double span = e - a;
   for (int i = 0; i <= n; ++i) {
-    const double u = i == n ? e : a + (e - a) * i / n;
+    // A span that overflows is stepped through in fractions of it.
+    const double u = i == n             ? e
+                     : std::isfinite(span) ? a + span * i / n
+                                           : point_between(a, e, static_cast<double>(i) / n);
     double px = 0.0, py = 0.0;
     qqpos2(s, x_axis ? u : s->axes.xa, x_axis ? s->axes.ya : u, &px, &py);
     out[static_cast<std::size_t>(i)] = x_axis ? px + s->draw.plot_shift_x : py + s->draw.plot_shift_y;

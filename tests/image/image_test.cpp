@@ -128,6 +128,11 @@ TEST_F(ImagePlot, AnImageAndItsBarOfValuesNearTheDoubleRangesEndsSpanTheTable) {
     const double share = (1800.5 - y / f) / 1400.0;
     ASSERT_EQ(pixel(bar, y), table_colour(first + static_cast<int>(share * count))) << y;
   }
+  // Cells over a rectangle whose width overflows meet half way, at X = 0:
+  // the axis system (0 to 10) lies in the second cell.
+  colimg(z, 2, 1, -1.7e308, 1.7e308, -1.1, 1.1);
+  flush();
+  EXPECT_EQ(pixel(kLeft + 10, row), table_colour(last));
 }
 
 // clrpos moves the bar (its corner, width and height) in 2-D and 3-D axis
