@@ -72,14 +72,21 @@ TEST(Velini, AutoScreenModeIsWhiteOnlyForPageDevicesAndNoreverseIsBlack) {
     const char* mode;
     int screen_mode;
   } cases[] = {{"pdf", "auto", 2}, {"svg", "auto", 2}, {"gksl", "auto", 0}, {"pdf", "norev", 0}};
+  // The files go to a scratch directory, not into the one the test runs in.
+  char dir[] = "/tmp/velmor-velini-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
   for (const auto& c : cases) {
+    const std::string file = std::string(dir) + "/plot." + c.device;
     metafl(c.device);
     scrmod(c.mode);
+    setfil(file.c_str());
     velini();
     EXPECT_EQ(qqgglb()->core.screen_mode, c.screen_mode) << c.device << " " << c.mode;
     qqgglb()->core.msg_unit = 0;
     velfin();
+    std::remove(file.c_str());
   }
+  EXPECT_EQ(rmdir(dir), 0);
 }
 
 TEST(Velini, SettingBeforeVeliniIsStoredThenReset) {
