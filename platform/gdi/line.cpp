@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace velmor::win::detail {
 namespace {
@@ -74,6 +76,15 @@ Walk make_walk(const Surface& s, std::int64_t x0, std::int64_t y0, std::int64_t 
           minor_d < 0 ? steps : steps - 1};
 }
 
+// A row is one run of memory, filled from its leftmost pixel two pixels a
+// store.
+inline void fill_row(std::uint32_t* from, int n, std::uint32_t pixel) {
+  const std::uint64_t two = (std::uint64_t{pixel} << 32) | pixel;
+  int i = 0;
+  for (; i + 2 <= n; i += 2) std::memcpy(from + i, &two, sizeof two);
+  if (i < n) from[i] = pixel;
+}
+
 // A segment with both ends on the surface, in plain integer arithmetic: the
 // walk of draw_segment from its first pixel, without the clipping set-up.
 // Curves are mostly made of such segments, many of them a pixel or two long.
@@ -90,9 +101,8 @@ inline void draw_inside(Surface& surface, int x0, int y0, int x1, int y1, std::u
   const std::ptrdiff_t width = surface.width;
   // Along a row or a column the walk never steps aside: the axes, frames
   // and ticks of every plot. The first pixel is drawn, the last is not.
-  // A row is one run of memory, filled from its leftmost pixel.
   if (ady == 0) {
-    std::fill_n(dx < 0 ? at - (adx - 1) : at, adx, pixel);
+    fill_row(dx < 0 ? at - (adx - 1) : at, adx, pixel);
     return;
   }
   if (adx == 0) {
