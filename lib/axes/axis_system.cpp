@@ -116,6 +116,12 @@ void draw_axes(VelState* s) {
 
 }  // namespace
 
+bool span_overflows(VelState* s, double a, double e) {
+  if (std::isfinite(e - a)) return false;
+  warnin(s, 2);
+  return true;
+}
+
 bool scaling_error(VelState* s, double a, double e, double first, double step) {
   const double eps = s->core.eps;
   bool error = false;
@@ -179,6 +185,11 @@ void graf(double xa, double xe, double xor_, double xstp, double ya, double ye, 
   }
   AxesState& a = s->axes;
   Scaling x[2] = {{{xa, xe, xor_, xstp}}, {{ya, ye, yor, ystp}}};
+  // The decimal logarithms of doubles span less than 700, so only a linear
+  // axis can overflow.
+  for (int k = 0; k < 2; ++k) {
+    if (a.axis_log[k] == 0 && span_overflows(s, x[k].v[0], x[k].v[1])) return;
+  }
   Scaling t[2];
   bool bad = false;
   for (int k = 0; k < 2; ++k) {

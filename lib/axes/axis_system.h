@@ -30,6 +30,11 @@ void sclpax(VelState* s, int mode);
 // Screen and raster-image devices receive the clipping window in pixels.
 bool axis_clip_device(const VelState* s);
 
+// Issues warning 2 and returns true when the span from a to e overflows a
+// double: such an axis would have a scale of 0 and show everything in one
+// point.
+bool span_overflows(VelState* s, double a, double e);
+
 // Scaling check of one axis (begin a, end e, first label, step): warnings 10
 // and 9 make an error (true); warnings 12 and 50 only report.
 bool scaling_error(VelState* s, double a, double e, double first, double step);

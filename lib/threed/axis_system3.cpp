@@ -85,12 +85,8 @@ void graf3d(double xa, double xe, double xor_, double xstp, double ya, double ye
     return;
   }
   const double k[3][4] = {{xa, xe, xor_, xstp}, {ya, ye, yor, ystp}, {za, ze, zor, zstp}};
-  // An axis whose length overflows has no scale.
   for (const auto& axis : k) {
-    if (!std::isfinite(axis[1] - axis[0])) {
-      warnin(s, 2);
-      return;
-    }
+    if (span_overflows(s, axis[0], axis[1])) return;
   }
   bool bad = false;
   for (const auto& axis : k) bad = scaling_error(s, axis[0], axis[1], axis[2], axis[3]) || bad;

@@ -266,9 +266,10 @@ TEST_F(AxisDraw, AbsurdScalingsDrawBoundedAndSafely) {
     s->core.level = 1;
     ticks(1, "XY");
     graf(c.a, c.e, c.first, c.step, 0.0, 1.0, 0.0, 1.0);
-    // A NaN or an infinity makes no axis system; finite extremes draw.
+    // A NaN, an infinity or a span beyond the doubles makes no axis system;
+    // finite extremes draw.
     const bool finite = std::isfinite(c.a) && std::isfinite(c.e) && std::isfinite(c.first) &&
-                        std::isfinite(c.step);
+                        std::isfinite(c.step) && std::isfinite(c.e - c.a);
     ASSERT_EQ(s->core.level, finite ? 2 : 1) << c.a << " " << c.e << " " << c.step;
     if (!finite) {
       EXPECT_TRUE(segments().empty()) << c.a << " " << c.e << " " << c.step;

@@ -130,6 +130,7 @@ TEST_F(AxisSetup, ScalingCheckWarnsAndAbortsOnlyForZeroRangeOrStep) {
   const std::string w10 = warning(10, "Begin and end of scaling are equal");
   const std::string w12 = warning(12, "Startlabel out of scaling");
   const std::string w50 = warning(50, "Incorrect sign for step");
+  const std::string w2 = warning(2, "Incorrect parameter");
   const struct {
     double x[4], y[4];
     std::string report;
@@ -147,12 +148,19 @@ TEST_F(AxisSetup, ScalingCheckWarnsAndAbortsOnlyForZeroRangeOrStep) {
       {{0, 10, 0, 1}, {1, 1, 1, 0}, w10 + w9, false},
       {{0, 10, 0, 1e-36}, {0, 1, 0, 1}, w9, false},
       {{0, 10, 20, 1}, {0, 0, 0, 1}, w12 + w10 + w50, false},
+      // A span beyond the largest double, which would give a scale of 0.
+      {{-1.7e308, 1.7e308, 0, 1e307}, {0, 1, 0, 1}, w2, false},
+      {{0, 10, 0, 1}, {1.7e308, -1.7e308, 0, -1e307}, w2, false},
   };
   for (const auto& c : cases) {
     const std::string before = messages.text();
+    const int vectors = s->draw.vector_count;
     graf(c.x[0], c.x[1], c.x[2], c.x[3], c.y[0], c.y[1], c.y[2], c.y[3]);
     EXPECT_EQ(messages.text().substr(before.size()), c.report) << c.x[0] << " " << c.x[1];
     EXPECT_EQ(s->core.level, c.drawn ? 2 : 1) << c.x[0] << " " << c.x[1];
+    if (!c.drawn) {
+      EXPECT_EQ(s->draw.vector_count, vectors) << c.x[0] << " " << c.x[1];
+    }
     if (c.drawn) {
       EXPECT_EQ(s->axes.xe, c.x[1]);
       endgrf();
