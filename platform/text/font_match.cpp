@@ -3,13 +3,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <tuple>
+
+#include "platform/detail/ascii.h"
 
 namespace velmor::win::text {
 namespace {
@@ -40,17 +41,9 @@ const std::vector<Alias>& aliases() {
   return table;
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+std::string_view trimmed(std::string_view s) { return detail::ascii_trimmed(s); }
 
-std::string lowercase_trimmed(std::string_view s) {
-  std::string out(trimmed(s));
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string lowercase_trimmed(std::string_view s) { return detail::ascii_lowered(detail::ascii_trimmed(s)); }
 
 // The layer's own fontconfig configuration (the system one plus the extra
 // folder) and the answers it gave, made on first use. The configuration is

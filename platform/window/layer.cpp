@@ -1,9 +1,10 @@
 #include "platform/window/layer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdint>
+
+#include "platform/detail/ascii.h"
 
 namespace velmor::win::detail {
 
@@ -269,10 +270,6 @@ void forget_window_locked(LayerState& st, WindowPtr window) {
   st.windows.erase(hwnd);
 }
 
-std::string lower_case(const char* text) {
-  std::string out = text ? text : "";
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string lower_case(const char* text) { return ascii_lowered(text ? text : ""); }
 
 }  // namespace velmor::win::detail

@@ -3,8 +3,11 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
+#include "platform/text/font_match.h"
 #include "platform/text/font_object.h"
+#include "tests/support/latin1_locale.h"
 #include "text_canvas.h"
 
 namespace velmor::win::testing {
@@ -39,6 +42,28 @@ TEST(FontFaces, WindowsNamesResolveToCompatibleFamilies) {
     Made made(logfont(c.name, 16));
     ASSERT_NE(made.font, nullptr) << c.name;
     EXPECT_EQ(made.facts().family, c.family) << c.name;
+  }
+}
+
+// Blanks and case of face names are the ASCII ones whatever the locale: a
+// UTF-8 name keeps every byte, and Windows names still match.
+TEST(FontFaces, NamesKeepTheirBytesUnderASingleByteLocale) {
+  Latin1LocaleGuard restore;
+  VELMOR_SKIP_WITHOUT_LATIN1_LOCALE();
+  const struct {
+    const char* name;
+    const char* first;
+  } cases[] = {
+      {"  ARIAL\t", "Liberation Sans"},
+      {"Times New Roman\r\n", "Liberation Serif"},
+      {"Voil\xC3\xA0", "Voil\xC3\xA0"},
+      {" \xC3\x80 la carte ", "\xC3\x80 la carte"},
+      {"\xC2\xA0" "Arial\xC2\xA0", "\xC2\xA0" "Arial\xC2\xA0"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> families = text::candidate_families(c.name);
+    ASSERT_FALSE(families.empty()) << c.name;
+    EXPECT_EQ(families.front(), c.first) << c.name;
   }
 }
 

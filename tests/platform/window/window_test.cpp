@@ -5,6 +5,7 @@
 
 #include "platform/detail/objects.h"
 #include "tests/platform/window/window_fixture.h"
+#include "tests/support/latin1_locale.h"
 
 namespace velmor::win::testing {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(WinWindowClassTest, RegisteringTwiceFailsHarmlessAndUnregisterWaitsForIts
   EXPECT_TRUE(UnregisterClassA("testwin", nullptr));
   EXPECT_EQ(make_window(10, 10), nullptr);
   EXPECT_FALSE(UnregisterClassA("testwin", nullptr));
+}
+
+// Class names fold the ASCII letters only: under a single-byte locale the
+// bytes of UTF-8 names still tell apart names that differ in them.
+TEST_F(WinWindowClassTest, NamesFoldOnlyAsciiLettersWhateverTheLocale) {
+  Latin1LocaleGuard restore;
+  VELMOR_SKIP_WITHOUT_LATIN1_LOCALE();
+  const struct {
+    const char* registered;
+    const char* other;
+    bool same;
+  } cases[] = {
+      {"Fen\xC3\xAAtre", "FEN\xC3\xAATRE", true},
+      {"voil\xC3\xA0", "voil\xE3\xA0", false},  // a Latin-1 lower case of the lead byte
+      {"\xC3\x80", "\xC3\xA0", false},
+      {"na\xC3\xAFve", "NA\xC3\x8FVE", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.other);
+    ASSERT_NE(register_class(c.registered, WHITE_BRUSH), 0);
+    EXPECT_EQ(register_class(c.other, WHITE_BRUSH) == 0, c.same);
+    HWND hwnd = make_window(10, 10, c.other);
+    EXPECT_NE(hwnd, nullptr);
+    DestroyWindow(hwnd);
+  }
 }
 
 using WinBadHandleTest = WinLayerTest;
