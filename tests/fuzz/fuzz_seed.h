@@ -63,6 +63,9 @@ class FuzzSeed {
     return *this;
   }
 
+  // A choice among a few ways a call reads what follows.
+  FuzzSeed& choice(int c) { return byte(c); }
+
   // The length of the arrays that follow.
   FuzzSeed& count(int n) {
     for (std::size_t i = 0; i < std::size(kFuzzCounts); ++i) {
