@@ -45,11 +45,23 @@ double count_base(const VelState* s) {
   return a.scale_log[1] != 0 ? std::min(a.ya, a.ye) : 0.0;
 }
 
+// The bins a histogram draws: the given edges, or nbin equal bins from lo
+// to hi. The last equal bin ends at hi itself, which lo + nbin * width may
+// miss by far where the range spans most of the double range.
+struct Bins {
+  int nbin;
+  const double* edges;
+  double lo, hi;
+  double edge(int k) const {
+    if (edges != nullptr) return edges[k];
+    return k == nbin ? hi : lo + k * ((hi - lo) / nbin);
+  }
+};
+
 // The step outline along the tops of the bins, down to the base at both ends.
-void draw_steps(VelState* s, int nbin, const double* counts, double lo, double bin_width,
-                const double* edges) {
+void draw_steps(VelState* s, const Bins& bins, const double* counts) {
   const bool lying = s->bars.horizontal != 0;
-  auto edge = [&](int k) { return edges != nullptr ? edges[k] : lo + k * bin_width; };
+  const int nbin = bins.nbin;
   bool started = false;
   auto to = [&](double p, double v) {
     double px = 0.0, py = 0.0;
@@ -67,27 +79,24 @@ void draw_steps(VelState* s, int nbin, const double* counts, double lo, double b
   };
   const double base = count_base(s);
   sclpax(s, 0);
-  to(edge(0), base);
+  to(bins.edge(0), base);
   for (int k = 0; k < nbin; ++k) {
     // An empty bin runs along the base.
-    to(edge(k), std::max(counts[k], base));
-    to(edge(k + 1), std::max(counts[k], base));
+    to(bins.edge(k), std::max(counts[k], base));
+    to(bins.edge(k + 1), std::max(counts[k], base));
   }
-  to(edge(nbin), base);
+  to(bins.edge(nbin), base);
   sclpax(s, 1);
 }
 
-void draw_histogram(VelState* s, int nbin, const double* counts, double lo, double bin_width,
-                    const double* edges) {
+void draw_histogram(VelState* s, const Bins& bins, const double* counts) {
   if (s->core.level < 2 || s->bars.histogram_mode == kOnlyCounted) return;
   if (s->bars.histogram_mode == kSteps) {
-    draw_steps(s, nbin, counts, lo, bin_width, edges);
+    draw_steps(s, bins, counts);
   } else {
     const double base = count_base(s);
-    for (int k = 0; k < nbin; ++k) {
-      const double p0 = edges != nullptr ? edges[k] : lo + k * bin_width;
-      const double p1 = edges != nullptr ? edges[k + 1] : lo + (k + 1) * bin_width;
-      if (counts[k] > 0.0) draw_bar(s, p0, p1, base, counts[k]);
+    for (int k = 0; k < bins.nbin; ++k) {
+      if (counts[k] > 0.0) draw_bar(s, bins.edge(k), bins.edge(k + 1), base, counts[k]);
     }
   }
   record_bar_legend(s);
@@ -121,7 +130,7 @@ void histog(const double* xray, int n, const double* edges, int nbin, double* co
     }
   }
   count_by_edges(xray, n, edges, nbin, counts);
-  draw_histogram(s, nbin, counts, edges[0], 0.0, edges);
+  draw_histogram(s, Bins{nbin, edges, 0.0, 0.0}, counts);
 }
 
 void histbn(const double* xray, int n, double xmin, double xmax, int nbin, double* counts) {
@@ -133,7 +142,7 @@ void histbn(const double* xray, int n, double xmin, double xmax, int nbin, doubl
     return;
   }
   count_equal_bins(xray, n, xmin, xmax, nbin, counts);
-  draw_histogram(s, nbin, counts, xmin, (xmax - xmin) / nbin, nullptr);
+  draw_histogram(s, Bins{nbin, nullptr, xmin, xmax}, counts);
 }
 
 void hstmod(const char* copt) {

@@ -165,6 +165,28 @@ TEST_F(BarsTest, HistogramsDrawBarsOrASteppedOutline) {
   EXPECT_EQ(pens.size(), 6u);
 }
 
+// Equal bins over most of the double range: the last bin ends at the upper
+// end of the range, as bars and as steps.
+TEST_F(BarsTest, EqualBinsOverAHugeRangeEndAtItsUpperEnd) {
+  ASSERT_NO_FATAL_FAILURE(axis_system());
+  const double x[] = {1.0, 2.0, 2.0};
+  double counts[4];
+  for (const char* mode : {"bars", "steps"}) {
+    SCOPED_TRACE(mode);
+    hstmod(mode);
+    histbn(x, 3, -1.7e308, 9.0, 4, counts);
+    EXPECT_EQ(counts[3], 3.0);
+    if (mode[0] == 'b') {
+      EXPECT_TRUE(ink(5.0, 2.0));
+      EXPECT_TRUE(ink(8.95, 1.5));
+    } else {
+      EXPECT_TRUE(ink(9.0, 1.5));  // the bin's right side
+    }
+    EXPECT_FALSE(ink(9.5, 1.5));
+  }
+  EXPECT_EQ(s->core.warning_count, 0);
+}
+
 TEST_F(BarsTest, HistogramsOnALogarithmicAxisOfTheCountsStandOnItsLowerEnd) {
   scltyp("log", "y");
   axspos(300, 1800);
