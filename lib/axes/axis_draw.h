@@ -81,6 +81,11 @@ using MarkVisitor = void (*)(VelState* s, const AxisSide& side, int position, bo
 void visit_marks(VelState* s, const AxisSide& side, int ticks_per_step, MarkVisitor visit,
                  void* context);
 void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context);
+// The axis coordinates of those minor ticks of a logarithmic side, where a
+// decade takes per_decade plot units, for axes that place ticks themselves.
+using LogMarkVisitor = void (*)(double t, void* context);
+void visit_log_minor_values(const AxisSide& side, double per_decade, LogMarkVisitor visit,
+                            void* context);
 
 // The label step in decades of a logarithmic side: the caller's step as a
 // whole number of decades, at least 1, raised to 2, 5, 10, 20, 50 ...

@@ -54,6 +54,16 @@ Scaling positive_limits(VelState* s, Scaling in) {
   return in;
 }
 
+}  // namespace
+
+void positive_log_limits(VelState* s, double k[4]) {
+  const Scaling in{{k[0], k[1], k[2], k[3]}};
+  const Scaling out = positive_limits(s, in);
+  std::copy(out.v, out.v + 4, k);
+}
+
+namespace {
+
 // The scaling in the coordinate that runs linearly along the axis.
 Scaling along_axis(const Scaling& in, bool log) {
   if (!log) return in;

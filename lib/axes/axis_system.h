@@ -35,6 +35,11 @@ bool axis_clip_device(const VelState* s);
 // point.
 bool span_overflows(VelState* s, double a, double e);
 
+// The limits of a logarithmic axis (begin, end, first label, step): a
+// non-positive begin becomes 0.1 (warning 23), a non-positive end 1.0
+// (warning 24), a first label that is not positive the begin (warning 12).
+void positive_log_limits(VelState* s, double k[4]);
+
 // Scaling check of one axis (begin a, end e, first label, step): warnings 10
 // and 9 make an error (true); warnings 12 and 50 only report.
 bool scaling_error(VelState* s, double a, double e, double first, double step);

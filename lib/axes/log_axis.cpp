@@ -40,11 +40,10 @@ const std::array<double, 10>& digit_logs() {
 
 }  // namespace
 
-void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context) {
+void visit_log_minor_values(const AxisSide& side, double per_decade, LogMarkVisitor visit,
+                            void* context) {
   const double lo = std::min(side.begin, side.end);
   const double hi = std::max(side.begin, side.end);
-  const double per_user = plot_per_user(side);
-  const double per_decade = std::fabs(per_user);
   const bool in_decades = std::fabs(side.step) < 1.5;
   if (!in_decades && per_decade < kDecadeTickRoom) return;
   const double first = std::floor(lo);
@@ -54,10 +53,28 @@ void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit,
     for (int m = in_decades ? 2 : 1; m <= (in_decades ? 9 : 1); ++m) {
       const double t = j + logs[m];
       if (t < lo - 1e-9 || t > hi + 1e-9 || on_label(side, t)) continue;
-      visit(s, side, axis_position(side, t, per_user), false, context);
+      visit(t, context);
       ++count;
     }
   }
+}
+
+void visit_log_minor_marks(VelState* s, const AxisSide& side, MarkVisitor visit, void* context) {
+  struct Marks {
+    VelState* s;
+    const AxisSide& side;
+    double per_user;
+    MarkVisitor visit;
+    void* context;
+  };
+  Marks marks{s, side, plot_per_user(side), visit, context};
+  visit_log_minor_values(
+      side, std::fabs(marks.per_user),
+      [](double t, void* c) {
+        const Marks& m = *static_cast<Marks*>(c);
+        m.visit(m.s, m.side, axis_position(m.side, t, m.per_user), false, m.context);
+      },
+      &marks);
 }
 
 double decade_step(VelState* s, const AxisSide& side) {

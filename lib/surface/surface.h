@@ -74,7 +74,8 @@ struct ValueCut {
 // Whether every value of the grid that is a number lies within lo .. hi.
 bool values_within(const Grid& g, double lo, double hi);
 
-// A cell of the grid as a polygon in user coordinates.
+// A cell of the grid as a polygon in axis coordinates (the logarithms on
+// logarithmic axes).
 struct CellPolygon {
   int n;
   double x[8], y[8], z[8];
@@ -118,13 +119,22 @@ void project_grid(const VelState* s, const Grid& g, std::vector<double>& x,
                   std::vector<double>& y);
 
 // The plot position of the point at parameter t on the straight piece in
-// user coordinates from node k0 to node k1 of the grid (k = i + j nx); NaN
-// when it lies at or behind the eye.
+// axis coordinates (the logarithms on logarithmic axes) from node k0 to node
+// k1 of the grid (k = i + j nx); NaN when it lies at or behind the eye.
 PlotPoint grid_point(const VelState* s, const Grid& g, std::int64_t k0, std::int64_t k1, double t);
 
 // The plot position of a point in user coordinates, NaN at or behind the
-// eye.
+// eye; seen_axis_point for one in axis coordinates.
 PlotPoint seen_point(const VelState* s, double x, double y, double z);
+PlotPoint seen_axis_point(const VelState* s, double x, double y, double z);
+
+// The values of the grid in the Z axis' coordinate, in which the box is cut
+// at its lowest and highest Z: the values themselves on a linear axis
+// (z_axis is left empty), else their logarithms in z_axis, NaN for a value
+// that is not positive, as for a hole. Throws std::bad_alloc.
+const double* axis_values(const VelState* s, const Grid& g, std::vector<double>& z_axis);
+// The lowest and highest Z of the box in the Z axis' coordinate.
+void z_axis_range(const VelState* s, double* lo, double* hi);
 
 // The frame of a public surface routine: at level 3 only, a grid checked as
 // the contours check theirs, then draw(s, g), with warning 53 when memory

@@ -49,14 +49,17 @@ void paint(VelState* s, const Quads& q, int colour, const double* x, const doubl
 // The part of cell (i, j) between the planes of zmin and zmax of the axis
 // system, projected; n = 0 when none is left.
 void cut_cell(const VelState* s, const Grid& g, int i, int j, double* x, double* y, int* n) {
-  CellPolygon p{4, {g.x[i], g.x[i + 1], g.x[i + 1], g.x[i]}, {g.y[j], g.y[j], g.y[j + 1], g.y[j + 1]}, {}};
+  const double x0 = axis_coord(s, 0, g.x[i]), x1 = axis_coord(s, 0, g.x[i + 1]);
+  const double y0 = axis_coord(s, 1, g.y[j]), y1 = axis_coord(s, 1, g.y[j + 1]);
+  CellPolygon p{4, {x0, x1, x1, x0}, {y0, y0, y1, y1}, {}};
   const std::int64_t nx = g.nx;
   const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
-  for (int c = 0; c < 4; ++c) p.z[c] = g.z[k[c]];
-  const ThreedState& t = s->threed;
-  cut_polygon(p, std::min(t.za, t.ze), std::max(t.za, t.ze));
+  for (int c = 0; c < 4; ++c) p.z[c] = axis_coord(s, 2, g.z[k[c]]);
+  double lo = 0.0, hi = 0.0;
+  z_axis_range(s, &lo, &hi);
+  cut_polygon(p, lo, hi);
   for (int c = 0; c < p.n; ++c) {
-    const PlotPoint v = seen_point(s, p.x[c], p.y[c], p.z[c]);
+    const PlotPoint v = seen_axis_point(s, p.x[c], p.y[c], p.z[c]);
     x[c] = v.x;
     y[c] = v.y;
   }
@@ -66,15 +69,17 @@ void cut_cell(const VelState* s, const Grid& g, int i, int j, double* x, double*
 void quad(VelState* s, const Quads& q, int i, int j) {
   const std::int64_t nx = q.g.nx;
   const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
-  const ThreedState& t = s->threed;
-  const double lo = std::min(t.za, t.ze), hi = std::max(t.za, t.ze);
+  double lo = 0.0, hi = 0.0;
+  z_axis_range(s, &lo, &hi);
   double x[8], y[8], sum = 0.0;  // of the corners' quarters
   bool inside = true;
   for (int c = 0; c < 4; ++c) {
     const double z = q.g.z[k[c]];
-    if (!std::isfinite(z)) return;
+    // A value a logarithmic Z axis cannot show makes a hole, as NaN does.
+    const double along = axis_coord(s, 2, z);
+    if (!std::isfinite(z) || !std::isfinite(along)) return;
     sum += z * 0.25;  // the mean, without overflow near the double range's ends
-    inside = inside && z >= lo && z <= hi;
+    inside = inside && along >= lo && along <= hi;
     x[c] = q.px[static_cast<std::size_t>(k[c])];
     y[c] = q.py[static_cast<std::size_t>(k[c])];
   }

@@ -58,9 +58,14 @@ void mesh(VelState* s, const Grid& g) {
   Horizon h;
   if (!clip_horizon(s, h)) return;
   const MeshCut context{s, g};
-  const ValueCut cut{g.z, std::min(s->threed.za, s->threed.ze), std::max(s->threed.za, s->threed.ze),
-                     &context, cut_point};
-  const ValueCut* needed = values_within(g, cut.lo, cut.hi) ? nullptr : &cut;
+  // The cut compares in the Z axis' coordinate, where the pieces between
+  // nodes are straight.
+  double lo = 0.0, hi = 0.0;
+  z_axis_range(s, &lo, &hi);
+  std::vector<double> z_axis;
+  const double* z = axis_values(s, g, z_axis);
+  const ValueCut cut{z, lo, hi, &context, cut_point};
+  const ValueCut* needed = values_within(Grid{g.x, g.nx, g.y, g.ny, z}, lo, hi) ? nullptr : &cut;
   const Polylines seen = hidden_mesh(ProjectedGrid{g.nx, g.ny, px.data(), py.data(), needed},
                                      near_to_far(g.x, g.nx, ex), near_to_far(g.y, g.ny, ey), h);
   draw_polylines(s, seen);

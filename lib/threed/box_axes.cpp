@@ -163,18 +163,45 @@ EdgeAxis edge_axis(const VelState* s, int kind) {
 }
 
 
+void tick_at_value(VelState* s, const EdgeAxis& e, double v, int length) {
+  const Point p = at_value(s, e, v);
+  segment(s, p, beyond(p, e.out, std::abs(length)));
+}
+
+// The minor ticks of a logarithmic axis, placed as the 2-D log axis places
+// them, with a decade as long as it is along the projected edge.
+void draw_log_minor_ticks(VelState* s, const EdgeAxis& e, const AxisSide& side) {
+  const Point a = at_value(s, e, e.begin), b = at_value(s, e, e.end);
+  const double per_decade = std::hypot(b.x - a.x, b.y - a.y) / std::fabs(e.end - e.begin);
+  struct Ticks {
+    VelState* s;
+    const EdgeAxis& e;
+  } ticks{s, e};
+  visit_log_minor_values(
+      side, per_decade,
+      [](double t, void* c) {
+        const Ticks& k = *static_cast<Ticks*>(c);
+        tick_at_value(k.s, k.e, t, k.s->axes.tick_minor);
+      },
+      &ticks);
+}
+
+// Ticks at the labels and between them; on a logarithmic axis the major
+// ones at the labels alone and the minor ones at the decades' multiples.
 void draw_ticks(VelState* s, const EdgeAxis& e) {
   const AxesState& a = s->axes;
-  const int k = a.ticks[e.kind];
-  if (k < 1) return;
-  const TickRange range = tick_range(scaling_side(s, e.kind), k);
+  const int ticks = a.ticks[e.kind];
+  if (ticks < 1) return;
+  const AxisSide side = scaling_side(s, e.kind);
+  const int k = side.log ? 1 : ticks;
+  const TickRange range = tick_range(side, k);
   if (range.cut) report_marks_cut(s, e.kind);
   const double interval = e.step / k;
   for (std::int64_t i = range.first; i <= range.last; ++i) {
-    const Point p = at_value(s, e, e.first + static_cast<double>(i) * interval);
-    const int length = i % k == 0 ? a.tick_major : a.tick_minor;
-    segment(s, p, beyond(p, e.out, std::abs(length)));
+    tick_at_value(s, e, e.first + static_cast<double>(i) * interval,
+                  i % k == 0 ? a.tick_major : a.tick_minor);
   }
+  if (side.log) draw_log_minor_ticks(s, e, side);
 }
 
 // Distance from the edge to the labels: the label distance beyond the
@@ -235,7 +262,9 @@ LabelBox place_label(VelState* s, const AxisLayout& l, int i, AxisLabel* label, 
   *width = w;
   const EdgeAxis& e = l.edge;
   const double offset = label_offset(s->axes, e.kind) + l.shift;
-  const Point at = beyond(at_value(s, e, l.run.value(i)), e.out, offset);
+  // The label stands at its coordinate along the edge, the decimal
+  // logarithm of its value on a logarithmic axis.
+  const Point at = beyond(at_value(s, e, l.run.first + i * l.run.step), e.out, offset);
   const Point corner = box_beyond(at, e.out, w, h);
   return out_of_outline(l, LabelBox{corner.x, corner.y, corner.x + w, corner.y + h});
 }
@@ -291,7 +320,8 @@ void lay_out_labels(VelState* s, AxisLayout* l, const LabelBoxes& avoid,
   const AxesState& a = s->axes;
   if (!labelled(a, l->edge.kind)) return;
   const EdgeAxis& e = l->edge;
-  l->run = LabelRun{e.first, e.step, last_label_index(e.end, e.first, e.step), false};
+  l->run = LabelRun{e.first, e.step, last_label_index(e.end, e.first, e.step),
+                    s->threed.scale_log[e.kind] != 0};
   l->plan = plan_labels(s, e.kind, l->run);
   if (others != nullptr) part_from(s, l, *others);
   l->reach = l->shift;
@@ -429,7 +459,7 @@ AxisSide scaling_side(const VelState* s, int kind) {
                                 {t.ya, t.ye, t.yor, t.ystp},
                                 {t.za, t.ze, t.zor, t.zstp}};
   const double* k = scaling[kind];
-  return AxisSide{k[0], k[1], k[2], k[3], 2, 0, 0, 0, kind, false};
+  return AxisSide{k[0], k[1], k[2], k[3], 2, 0, 0, 0, kind, t.scale_log[kind] != 0};
 }
 
 void draw_box_axes(VelState* s) {

@@ -48,22 +48,43 @@ void lines_at(VelState* s, int k, double b) {
   }
 }
 
+void lines_at_value(VelState* s, int k, double v) {
+  const ThreedState& t = s->threed;
+  lines_at(s, k, (v - scaling_side(s, k).begin) * t.box_per_user[k] - 0.5 * t.box_side[k]);
+}
+
+void log_minor_lines(VelState* s, int k, const AxisSide& side) {
+  struct Lines {
+    VelState* s;
+    int k;
+  } lines{s, k};
+  // Lines at every multiple, however short the box's side.
+  visit_log_minor_values(
+      side, INFINITY,
+      [](double t, void* c) {
+        const Lines& l = *static_cast<Lines*>(c);
+        lines_at_value(l.s, l.k, t);
+      },
+      &lines);
+}
+
 }  // namespace
 
 void box_grid(VelState* s, bool major, bool minor, const bool named[3]) {
-  const ThreedState& t = s->threed;
   for (int k = 0; k < 3; ++k) {
     if (!named[k]) continue;
     const AxisSide side = scaling_side(s, k);
-    const int per_step = s->axes.ticks[k] > 0 ? s->axes.ticks[k] : 1;
+    // On a logarithmic axis the major lines lie at the labels' decades and
+    // the minor ones where its minor ticks are.
+    const int per_step = side.log ? 1 : (s->axes.ticks[k] > 0 ? s->axes.ticks[k] : 1);
     const TickRange range = tick_range(side, per_step);
     if (range.cut) report_marks_cut(s, k);
     const double interval = side.step / per_step;
     for (std::int64_t i = range.first; i <= range.last; ++i) {
       if (!(i % per_step == 0 ? major : minor)) continue;
-      const double v = side.first + static_cast<double>(i) * interval;
-      lines_at(s, k, (v - side.begin) * t.box_per_user[k] - 0.5 * t.box_side[k]);
+      lines_at_value(s, k, side.first + static_cast<double>(i) * interval);
     }
+    if (side.log && minor) log_minor_lines(s, k, side);
   }
   qqstrk(s);
 }

@@ -1,7 +1,8 @@
 // Curves and symbols in the user coordinates of a three-dimensional axis
 // system. What lies outside the box is not drawn: each segment is cut to
 // the box before it is projected, and a straight segment stays straight in
-// the perspective view, so only its ends need projecting.
+// the perspective view, so only its ends need projecting. On logarithmic
+// axes segments are straight in the logarithms of the values.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -80,10 +81,19 @@ Point3 along(const Point3& p, const Point3& q, double t) {
   return r;
 }
 
-Projected seen(const VelState* s, const Point3& p) { return project3(s, p.v[0], p.v[1], p.v[2]); }
+// Points are cut and projected in axis coordinates, in which the box's
+// sides run linearly: a segment is straight there, on logarithmic axes too.
+Projected seen(const VelState* s, const Point3& p) {
+  return project_axis3(s, p.v[0], p.v[1], p.v[2]);
+}
 
-Point3 point_at(const double* x, const double* y, const double* z, std::int64_t i) {
-  return Point3{{x[i], y[i], z[i]}};
+Point3 axis_point(const VelState* s, double x, double y, double z) {
+  return Point3{{axis_coord(s, 0, x), axis_coord(s, 1, y), axis_coord(s, 2, z)}};
+}
+
+Point3 point_at(const VelState* s, const double* x, const double* y, const double* z,
+                std::int64_t i) {
+  return axis_point(s, x[i], y[i], z[i]);
 }
 
 // Plot positions of points inside the box that continue the line, handed
@@ -110,9 +120,9 @@ void draw_line(VelState* s, const double* x, const double* y, const double* z, i
   inityp(s);
   Run run;
   bool joined = false;  // the pen is at the previous point, inside the box
-  Point3 p = point_at(x, y, z, 0);
+  Point3 p = point_at(s, x, y, z, 0);
   for (int i = 1; i < n; ++i) {
-    const Point3 q = point_at(x, y, z, i);
+    const Point3 q = point_at(s, x, y, z, i);
     if (joined && inside(b, q)) {
       run.add(s, seen(s, q));
       p = q;
@@ -147,7 +157,7 @@ void draw_markers(VelState* s, const double* x, const double* y, const double* z
   const AxesState& a = s->axes;
   const Bounds b = box_bounds(s->threed);
   for (std::int64_t i = 0; i < n; i += a.curve_marker_step) {
-    draw_symbol(s, a.curve_marker, b, point_at(x, y, z, i));
+    draw_symbol(s, a.curve_marker, b, point_at(s, x, y, z, i));
   }
 }
 
@@ -160,6 +170,7 @@ void curv3d(const double* xray, const double* yray, const double* zray, int n) {
     warnin(s, 2);
     return;
   }
+  if (off_log_scale3(s, xray, yray, zray, n)) warnin(s, 27);
   AxesState& a = s->axes;
   if (a.legend_record == 1) {
     slegnd(s);
@@ -183,5 +194,5 @@ void sym3d(int nsym, double x, double y, double z) {
   VelState* s = jqqlev(3, 3, "sym3d");
   if (s == nullptr) return;
   if (jqqval(s, nsym, 0, s->draw.symbol_max) != 0) return;
-  draw_symbol(s, nsym, box_bounds(s->threed), Point3{{x, y, z}});
+  draw_symbol(s, nsym, box_bounds(s->threed), axis_point(s, x, y, z));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "lib/core/state.h"
 
@@ -61,7 +62,27 @@ void set_view(ThreedState& t) {
 
 }  // namespace
 
+double axis_coord(const VelState* s, int k, double u) {
+  if (s->threed.scale_log[k] == 0) return u;
+  return u > 0.0 ? std::log10(u) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool off_log_scale3(const VelState* s, const double* x, const double* y, const double* z, int n) {
+  const double* v[3] = {x, y, z};
+  for (int k = 0; k < 3; ++k) {
+    if (s->threed.scale_log[k] == 0) continue;
+    for (int i = 0; i < n; ++i) {
+      if (!(v[k][i] > 0.0) && !std::isnan(v[k][i])) return true;
+    }
+  }
+  return false;
+}
+
 Vec3 box_point(const VelState* s, double x, double y, double z) {
+  return axis_box_point(s, axis_coord(s, 0, x), axis_coord(s, 1, y), axis_coord(s, 2, z));
+}
+
+Vec3 axis_box_point(const VelState* s, double x, double y, double z) {
   const ThreedState& t = s->threed;
   const double u[3] = {x - t.xa, y - t.ya, z - t.za};
   Vec3 b{};
@@ -83,12 +104,18 @@ Projected project3(const VelState* s, double x, double y, double z) {
   return project_box(s, box_point(s, x, y, z));
 }
 
+Projected project_axis3(const VelState* s, double x, double y, double z) {
+  return project_box(s, axis_box_point(s, x, y, z));
+}
+
 void eye_position(const VelState* s, double* x, double* y, double* z) {
   const ThreedState& t = s->threed;
   const double begin[3] = {t.xa, t.ya, t.za};
   double* out[3] = {x, y, z};
   for (int k = 0; k < 3; ++k) {
-    if (out[k] != nullptr) *out[k] = begin[k] + (t.eye[k] + 0.5 * t.box_side[k]) / t.box_per_user[k];
+    if (out[k] == nullptr) continue;
+    const double u = begin[k] + (t.eye[k] + 0.5 * t.box_side[k]) / t.box_per_user[k];
+    *out[k] = t.scale_log[k] != 0 ? std::pow(10.0, u) : u;
   }
 }
 

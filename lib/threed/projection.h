@@ -12,6 +12,8 @@ struct Vec3 {
 
 // Box coordinates of a point in user coordinates.
 Vec3 box_point(const VelState* s, double x, double y, double z);
+// Box coordinates of a point in axis coordinates (logarithms on log axes).
+Vec3 axis_box_point(const VelState* s, double x, double y, double z);
 // Plot position and depth of a point in box coordinates.
 Projected project_box(const VelState* s, const Vec3& b);
 

@@ -13,7 +13,18 @@ struct VelState;
 struct Projected {
   double x, y, depth;
 };
+// On a logarithmic axis the value's decimal logarithm is projected; a value
+// that is not positive has no position (NaN).
 Projected project3(const VelState* s, double x, double y, double z);
+// The coordinate that runs linearly along axis k (0..2) of the box for the
+// user value u: u itself, or on a logarithmic axis log10(u) (NaN for a
+// value that is not positive).
+double axis_coord(const VelState* s, int k, double u);
+// Whether any of the n points has a coordinate that a logarithmic axis of
+// the current 3-D axis system cannot show.
+bool off_log_scale3(const VelState* s, const double* x, const double* y, const double* z, int n);
+// Plot position of a point in axis coordinates.
+Projected project_axis3(const VelState* s, double x, double y, double z);
 
 // The viewpoint's side of the box, for drawing order: the eye's position in
 // user coordinates (it may lie outside the axis ranges).

@@ -17,7 +17,11 @@ struct ThreedState {
   double xa, xe, xor_, xstp;  // xor is a C++ keyword; xor_ is the field xor
   double ya, ye, yor, ystp;
   double za, ze, zor, zstp;
-  // Box coordinates (centred on the box, in the box's units) of user
+  // Per axis: 1 = logarithmic. The scaling above is then in decimal
+  // logarithms of the values (the step in decades), the coordinate that
+  // runs linearly along the box.
+  std::int32_t scale_log[3];
+  // Box coordinates (centred on the box, in the box's units) of axis
   // coordinate u along axis k: (u - begin[k]) * box_per_user[k] - box_len[k] / 2.
   double box_per_user[3];
   double box_side[3];  // the box lengths the current axis system was drawn with

@@ -101,10 +101,6 @@ TEST_F(Threed, Graf3dChecksEachAxisAndEntersLevelThreeOnlyWhenItCanDraw) {
               std::string(" <<<< Warning ") + c.warning + " in graf3d!\n");
     EXPECT_EQ(s->core.level, 1) << c.index;
   }
-  scltyp("log", "Z");
-  graf3d(0, 1, 0, 0.5, 0, 1, 0, 0.5, 1, 10, 1, 1);
-  EXPECT_EQ(s->core.level, 1);
-  scltyp("lin", "Z");
   // A box made larger after view3d encloses the eye.
   view3d(30, 30, 2.0);
   box3d(1.0, 1.0, 6.0);
@@ -120,8 +116,6 @@ TEST_F(Threed, Graf3dChecksEachAxisAndEntersLevelThreeOnlyWhenItCanDraw) {
   EXPECT_EQ(s->core.level, 1);
   curv3d(ok, ok, ok, 2);  // not at level 1
   const std::string text = messages.text();
-  EXPECT_NE(text.find(" <<<< Warning  13: Linear scaling must be used in graf3d!\n"),
-            std::string::npos);
   EXPECT_NE(text.find(" <<<< Warning  33: Incorrect viewpoint in graf3d!\n"), std::string::npos);
   EXPECT_EQ(text.substr(before),
             " <<<< Warning  12: Startlabel out of scaling in graf3d!\n"
