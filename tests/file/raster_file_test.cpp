@@ -74,7 +74,7 @@ TEST_F(FileTest, PngOfTheTestPlotIsTheWindowPixelForPixel) {
 TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
   // The everyday plot kinds, the plots of grids (whose image and colour bar
   // are blocks of pixels, drawn past the pipeline), bar graphs, a 3-D axis
-  // system and the surfaces.
+  // system, one with logarithmic axes and the surfaces.
   const struct {
     const char* name;
     void (*draw)();
@@ -83,6 +83,7 @@ TEST_F(FileTest, PngOfThePlotKindsIsTheWindowInEitherStoreMode) {
                {"grids", draw_grid_kinds, 150000},
                {"bars", draw_bar_kinds, 30000},
                {"threed", draw_threed_kinds, 4000},
+               {"logthreed", draw_log_threed_kinds, 4000},
                {"surfaces", draw_surface_kinds, 30000}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);

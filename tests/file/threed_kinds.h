@@ -31,3 +31,29 @@ inline void draw_threed_kinds() {
   color("fore");
   endgrf();
 }
+
+// A box with logarithmic X and Z axes: labels as powers of ten, a grid at
+// the Z decades and their multiples, a filled surface cut at the top and a
+// curve straight in the logarithms.
+inline void draw_log_threed_kinds() {
+  static double x[8], y[6], z[48];
+  for (int i = 0; i < 8; ++i) x[i] = std::pow(10.0, i * 3.0 / 7.0);
+  for (int j = 0; j < 6; ++j) y[j] = j * 0.4;
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 8; ++i) z[i + 8 * j] = std::pow(10.0, 0.5 * i + 0.3 * j);
+  axspos(400, 1850);
+  axslen(1900, 1600);
+  view3d(-40.0, 25.0, 9.0);
+  scltyp("log", "XZ");
+  graf3d(1.0, 1000.0, 1.0, 1.0, 0.0, 2.0, 0.0, 0.5, 1.0, 1e4, 1.0, 1.0);
+  color("green");
+  grid("all", "z");
+  color("fore");
+  surclr(x, 8, y, 6, z);
+  const double cx[] = {1.0, 1000.0}, cy[] = {0.0, 2.0}, cz[] = {1e4, 1.0};
+  color("red");
+  curv3d(cx, cy, cz, 2);
+  color("fore");
+  endgrf();
+  scltyp("lin", "XZ");
+}

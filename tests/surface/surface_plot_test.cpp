@@ -301,3 +301,40 @@ TEST_F(SurfacePlot, WhatTheCutTakesAwayHidesNothing) {
   EXPECT_EQ(at(1.75, 3.0, 2.9), win::RGB(255, 0, 0));
   EXPECT_EQ(at(1.75, 1.0, 3.0), kWhite);
 }
+
+// On a logarithmic Z axis over 1..1000 the pieces between nodes are
+// straight in the logarithms and cut where those reach 3; a value that is
+// not positive makes a hole. Cells keep the colour of their values.
+TEST_F(SurfacePlot, OnALogZAxisSurfacesAreCutInTheLogarithms) {
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "surclr" : "surmsh");
+    ASSERT_NO_FATAL_FAILURE(open());
+    axspos(400, 1800);
+    axslen(1800, 1500);
+    view3d(0.0, 20.0, 8.0);
+    scltyp("log", "Z");
+    graf3d(0.0, 4.0, 0.0, 1.0, 0.0, 3.0, 0.0, 1.0, 1.0, 1000.0, 1.0, 1.0);
+    ASSERT_EQ(s->core.level, 3);
+    flush();
+    std::vector<double> z(16, 10.0);
+    z[1] = 1e5;  // node (1, 0) at the front, two decades above the box
+    z[7] = 0.0;  // node (3, 1)
+    color("red");
+    zscale(1.0, 1000.0);
+    if (filled) surclr(kX, 4, kY, 4, z.data());
+    else surmsh(kX, 4, kY, 4, z.data());
+    flush();
+    if (filled) {
+      // The colour of a cell's mean value; the cells at the node of 0 stay empty.
+      EXPECT_EQ(at(3.25, 2.5, 10.0), table_colour(10.0, {1.0, 1000.0}));
+      EXPECT_EQ(at(3.25, 0.5, 10.0), kWhite);
+    } else {
+      // From (0, 0, 10) to (1, 0, 1e5) the logarithm reaches 3 halfway.
+      EXPECT_EQ(at(0.45, 0.0, std::pow(10.0, 1.0 + 0.45 * 4.0)), win::RGB(255, 0, 0));
+      EXPECT_EQ(at(0.25, 0.0, std::pow(10.0, 2.0)), win::RGB(255, 0, 0));
+    }
+    EXPECT_EQ(messages.text().find("Warning "), std::string::npos);
+    velfin();
+    win::desktop::reset_for_tests();
+  }
+}
