@@ -69,6 +69,11 @@ void cut_cell(const VelState* s, const Grid& g, int i, int j, double* x, double*
 void quad(VelState* s, const Quads& q, int i, int j) {
   const std::int64_t nx = q.g.nx;
   const std::int64_t k[4] = {i + j * nx, i + 1 + j * nx, i + 1 + (j + 1) * nx, i + (j + 1) * nx};
+  // Nor has a cell a place where a logarithmic X or Y axis cannot show it.
+  for (const double v : {axis_coord(s, 0, q.g.x[i]), axis_coord(s, 0, q.g.x[i + 1]),
+                         axis_coord(s, 1, q.g.y[j]), axis_coord(s, 1, q.g.y[j + 1])}) {
+    if (std::isnan(v)) return;
+  }
   double lo = 0.0, hi = 0.0;
   z_axis_range(s, &lo, &hi);
   double x[8], y[8], sum = 0.0;  // of the corners' quarters
