@@ -58,9 +58,11 @@ void log_minor_lines(VelState* s, int k, const AxisSide& side) {
     VelState* s;
     int k;
   } lines{s, k};
-  // Lines at every multiple, however short the box's side.
+  // Where the minor ticks are: a decade as long as along the projected side.
+  const Projected a = project_box(s, box_corner(s, 0)), b = project_box(s, box_corner(s, 1 << k));
+  const double per_decade = std::hypot(b.x - a.x, b.y - a.y) / std::fabs(side.end - side.begin);
   visit_log_minor_values(
-      side, INFINITY,
+      side, per_decade,
       [](double t, void* c) {
         const Lines& l = *static_cast<Lines*>(c);
         lines_at_value(l.s, l.k, t);
