@@ -49,6 +49,13 @@ void draw_bar(VelState* s, double p0, double p1, double v0, double v1) {
   sclpax(s, 1);
 }
 
+double shown_base(const VelState* s, double v) {
+  const AxesState& a = s->axes;
+  const bool lying = s->bars.horizontal != 0;
+  if (v > 0.0 || a.scale_log[lying ? 0 : 1] == 0 || std::isnan(v)) return v;
+  return lying ? std::min(a.xa, a.xe) : std::min(a.ya, a.ye);
+}
+
 void record_bar_legend(VelState* s) {
   AxesState& a = s->axes;
   LegendState& g = s->legend;

@@ -12,6 +12,10 @@ struct VelState;
 // the axes (a NaN, a value off a logarithmic axis) is left out.
 void draw_bar(VelState* s, double p0, double p1, double v0, double v1);
 
+// Where a bar starting at value v stands: at v, or, when v is 0 or below on
+// a logarithmic value axis, which cannot show it, at that axis's lower end.
+double shown_base(const VelState* s, double v);
+
 // Records the current colour and shading pattern as the next legend entry,
 // as curve records its line.
 void record_bar_legend(VelState* s);

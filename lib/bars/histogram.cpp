@@ -37,14 +37,6 @@ void count_by_edges(const double* x, int n, const double* edges, int nbin, doubl
   }
 }
 
-// What the bins stand on: zero, or on a logarithmic axis of the counts,
-// which has no zero, the lower end of that axis, so that the bins show there.
-double count_base(const VelState* s) {
-  const AxesState& a = s->axes;
-  if (s->bars.horizontal != 0) return a.scale_log[0] != 0 ? std::min(a.xa, a.xe) : 0.0;
-  return a.scale_log[1] != 0 ? std::min(a.ya, a.ye) : 0.0;
-}
-
 // The bins a histogram draws: the given edges, or nbin equal bins from lo
 // to hi. The last equal bin ends at hi itself, which lo + nbin * width may
 // miss by far where the range spans most of the double range.
@@ -77,7 +69,7 @@ void draw_steps(VelState* s, const Bins& bins, const double* counts) {
       started = true;
     }
   };
-  const double base = count_base(s);
+  const double base = shown_base(s, 0.0);
   sclpax(s, 0);
   to(bins.edge(0), base);
   for (int k = 0; k < nbin; ++k) {
@@ -94,7 +86,7 @@ void draw_histogram(VelState* s, const Bins& bins, const double* counts) {
   if (s->bars.histogram_mode == kSteps) {
     draw_steps(s, bins, counts);
   } else {
-    const double base = count_base(s);
+    const double base = shown_base(s, 0.0);
     for (int k = 0; k < bins.nbin; ++k) {
       if (counts[k] > 0.0) draw_bar(s, bins.edge(k), bins.edge(k + 1), base, counts[k]);
     }

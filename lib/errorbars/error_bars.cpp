@@ -1,6 +1,7 @@
 // Error bars in user coordinates: a line from value - e1 to value + e2 at
 // every point, vertical or horizontal, with an end cap across each end,
 // drawn in the current colour and line style inside the axis system.
+#include <algorithm>
 #include <cmath>
 
 #include "lib/axes/axis_system.h"
@@ -68,11 +69,12 @@ struct BarLines {
 };
 
 // One bar from (x0, y0) to (x1, y1), in plot coordinates, with its caps
-// across it, half a cap width to either side. A solid bar and its caps are
-// one polyline that runs back along half of the first cap (the same
-// pixels), so that each bar costs the device one line instead of three.
+// across it, half a cap width to either side; low_cap false leaves out the
+// cap at (x0, y0). A solid bar and its caps are one polyline that runs back
+// along half of the first cap (the same pixels), so that each bar costs the
+// device one line instead of three.
 void bar(VelState* s, BarLines& out, Direction dir, double x0, double y0, double x1, double y1,
-         double half) {
+         double half, bool low_cap) {
   if (half <= 0.0) {
     out.segment(s, x0, y0, x1, y1);
     return;
@@ -80,9 +82,13 @@ void bar(VelState* s, BarLines& out, Direction dir, double x0, double y0, double
   const double ux = dir == Direction::kVertical ? half : 0.0;
   const double uy = dir == Direction::kVertical ? 0.0 : half;
   if (s->draw.pattern_len <= 1) {
-    out.start(s, x0 - ux, y0 - uy);
-    out.to(x0 + ux, y0 + uy);
-    out.to(x0, y0);
+    if (low_cap) {
+      out.start(s, x0 - ux, y0 - uy);
+      out.to(x0 + ux, y0 + uy);
+      out.to(x0, y0);
+    } else {
+      out.start(s, x0, y0);
+    }
     out.to(x1, y1);
     out.to(x1 - ux, y1 - uy);
     out.to(x1 + ux, y1 + uy);
@@ -90,8 +96,18 @@ void bar(VelState* s, BarLines& out, Direction dir, double x0, double y0, double
     return;
   }
   out.segment(s, x0, y0, x1, y1);
-  out.segment(s, x0 - ux, y0 - uy, x0 + ux, y0 + uy);
+  if (low_cap) out.segment(s, x0 - ux, y0 - uy, x0 + ux, y0 + uy);
   out.segment(s, x1 - ux, y1 - uy, x1 + ux, y1 + uy);
+}
+
+// The lower end of the bar of value v at distance e below it. On a
+// logarithmic axis, which cannot show an end at 0 or below, that end is held
+// to the axis's lower end (lo) and *cut is set.
+double lower_end(bool log_axis, double lo, double v, double e, bool* cut) {
+  const double end = v - e;
+  if (!log_axis || end > 0.0 || !(v > 0.0)) return end;
+  *cut = true;
+  return lo;
 }
 
 void draw_bars(const char* routine, Direction dir, const double* x, const double* y,
@@ -99,15 +115,21 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
   VelState* s = jqqlev(2, 3, routine);
   if (s == nullptr || !valid_input(s, x, y, e1, e2, n)) return;
   const double half = s->errorbars.cap_width / 2.0;
+  const AxesState& a = s->axes;
+  const bool vertical = dir == Direction::kVertical;
+  const bool log_axis = a.scale_log[vertical ? 1 : 0] != 0;
+  const double lo = vertical ? std::min(a.ya, a.ye) : std::min(a.xa, a.xe);
+  bool any_cut = false;
   sclpax(s, 0);
   BarLines lines;
   for (int i = 0; i < n; ++i) {
     double x0 = x[i], y0 = y[i], x1 = x[i], y1 = y[i];
-    if (dir == Direction::kVertical) {
-      y0 -= e1[i];
+    bool cut = false;
+    if (vertical) {
+      y0 = lower_end(log_axis, lo, y[i], e1[i], &cut);
       y1 += e2[i];
     } else {
-      x0 -= e1[i];
+      x0 = lower_end(log_axis, lo, x[i], e1[i], &cut);
       x1 += e2[i];
     }
     double p[4];
@@ -117,10 +139,12 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
     if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]) ||
         !std::isfinite(p[3]))
       continue;
-    bar(s, lines, dir, p[0], p[1], p[2], p[3], half);
+    any_cut = any_cut || cut;
+    bar(s, lines, dir, p[0], p[1], p[2], p[3], half, !cut);
   }
   lines.draw(s);
   sclpax(s, 1);
+  if (any_cut) warnin(s, 27);
 }
 
 }  // namespace

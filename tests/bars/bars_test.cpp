@@ -214,6 +214,38 @@ TEST_F(BarsTest, HistogramsOnALogarithmicAxisOfTheCountsStandOnItsLowerEnd) {
   EXPECT_TRUE(ink(100.0, 3.0));
 }
 
+TEST_F(BarsTest, BarsOnALogarithmicValueAxisStandOnItsLowerEndBelowZero) {
+  scltyp("log", "y");
+  axspos(300, 1800);
+  graf(0.0, 10.0, 0.0, 1.0, 1.0, 1000.0, 1.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  const double x[] = {2.0, 5.0, 8.0}, y[] = {100.0, 0.0, -3.0};
+  barwth(1.0);
+  barbas(x, y, 3, 0.0);  // the bars of 0 and -3 have no top to show
+  EXPECT_TRUE(ink(2.0, 1.1));
+  EXPECT_TRUE(ink(2.0, 90.0));
+  EXPECT_FALSE(ink(2.0, 120.0));
+  EXPECT_FALSE(ink(5.0, 1.1));
+  EXPECT_FALSE(ink(8.0, 1.1));
+  EXPECT_EQ(s->core.warning_count, 1);
+  const double at[] = {8.0, 5.0}, from[] = {10.0, -1.0}, to[] = {20.0, 500.0};
+  barrng(at, from, to, 2);  // a positive start stays
+  EXPECT_FALSE(ink(8.0, 9.0));
+  EXPECT_TRUE(ink(8.0, 11.0));
+  EXPECT_TRUE(ink(5.0, 1.1));
+  EXPECT_TRUE(ink(5.0, 450.0));
+  EXPECT_EQ(s->core.warning_count, 1);
+  endgrf();
+  scltyp("lin", "y");
+  scltyp("log", "x");
+  graf(1.0, 1000.0, 1.0, 1.0, 0.0, 10.0, 0.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  barori("horizontal");
+  barbas(x, y, 1, -5.0);
+  EXPECT_TRUE(ink(1.1, 2.0));
+  EXPECT_TRUE(ink(90.0, 2.0));
+}
+
 TEST_F(BarsTest, BadCallsWarnAndChangeNothing) {
   const double x[] = {1.0, 2.0}, edges[] = {0.0, 2.0, 1.0};
   double counts[2] = {-1.0, -1.0};

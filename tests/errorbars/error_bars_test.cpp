@@ -73,6 +73,43 @@ TEST_F(ErrorBars, BarsAreCutToTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+// On a logarithmic axis a bar whose lower end it cannot show runs from the
+// axis's lower end, without a cap there, and warns once per call; a point
+// it cannot show leaves its whole bar out.
+TEST_F(ErrorBars, OnALogarithmicAxisALowerEndBelowZeroIsHeldToTheAxis) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ax2grf();
+  scltyp("log", "xy");
+  axspos(300, 1800);
+  graf(1.0, 1000.0, 1.0, 1.0, 1.0, 1000.0, 1.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  qqstrk(s);
+  pens.clear();
+  const double x[] = {10.0, 100.0}, y[] = {10.0, 0.0}, lo[] = {20.0, 1.0}, hi[] = {90.0, 1.0};
+  errcap(40);
+  errbar(x, y, lo, hi, 2);
+  // The held end lies on the axis, at the edge of the axis window.
+  const std::string bottom = std::to_string(px(nxposn(10.0))) + "," + std::to_string(kBottom);
+  const std::string left = std::to_string(kLeft) + "," + std::to_string(px(nyposn(10.0)));
+  EXPECT_EQ(commands(), "M" + bottom + " D" + at(10, 100) + " D" + at(10, 100, -20) + " D" +
+                            at(10, 100, 20));
+  EXPECT_EQ(s->core.warning_count, 1);
+  pens.clear();
+  errhbr(y, x, lo, hi, 2);  // the point (0, 100) has no position
+  EXPECT_EQ(commands(), "M" + left + " D" + at(100, 10) + " D" + at(100, 10, 0, -20) +
+                            " D" + at(100, 10, 0, 20));
+  EXPECT_EQ(s->core.warning_count, 2);
+  pens.clear();
+  dash();
+  errbar(x, y, lo, hi, 1);  // dashed: the bar and its upper cap only
+  solid();
+  EXPECT_EQ(pens.front().x, px(nxposn(10.0)));
+  EXPECT_EQ(pens.front().y, kBottom);
+  for (const PenCommand& p : pens)  // no cap along the axis
+    EXPECT_FALSE(p.y == kBottom && p.x != pens.front().x) << commands();
+  EXPECT_EQ(s->core.warning_count, 3);
+}
+
 TEST_F(ErrorBars, BadInputWarnsAndDrawsNothing) {
   ASSERT_NO_FATAL_FAILURE(open_axis_system());
   const double x[] = {1.0, 2.0}, y[] = {0.0, 0.0}, e[] = {0.1, -0.1};
