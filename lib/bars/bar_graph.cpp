@@ -42,9 +42,15 @@ bool off_value_axis(const VelState* s, double v) {
   return v <= 0.0 && s->axes.scale_log[s->bars.horizontal != 0 ? 0 : 1] != 0;
 }
 
+// Whether a bar's edge lies off a logarithmic position axis (0 or below).
+bool off_position_axis(const VelState* s, double edge) {
+  return edge <= 0.0 && s->axes.scale_log[s->bars.horizontal != 0 ? 1 : 0] != 0;
+}
+
 // Draws the n bars of one call as the next member of the group. A start
 // off a logarithmic value axis stands on its lower end; a bar whose value
-// lies off it is left out, with warning 27 once for the call.
+// lies off it, or whose edge lies off a logarithmic position axis, is left
+// out, with warning 27 once for the call.
 void draw_bars(VelState* s, const double* p, const double* v0, const double* v1, double base,
                int n) {
   BarState& b = s->bars;
@@ -54,11 +60,11 @@ void draw_bars(VelState* s, const double* p, const double* v0, const double* v1,
   const double offset = -width / 2.0 + (b.group_member + 0.5) * member;
   bool off_axis = false;
   for (int i = 0; i < n; ++i) {
-    if (off_value_axis(s, v1[i])) {
+    const double centre = p[i] + offset;
+    if (off_value_axis(s, v1[i]) || off_position_axis(s, centre - inner / 2.0)) {
       off_axis = true;
       continue;
     }
-    const double centre = p[i] + offset;
     const double from = shown_base(s, v0 != nullptr ? v0[i] : base);
     draw_bar(s, centre - inner / 2.0, centre + inner / 2.0, from, v1[i]);
   }

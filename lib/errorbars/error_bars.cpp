@@ -119,7 +119,8 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
   const bool vertical = dir == Direction::kVertical;
   const bool log_axis = a.scale_log[vertical ? 1 : 0] != 0;
   const double lo = vertical ? std::min(a.ya, a.ye) : std::min(a.xa, a.xe);
-  bool any_cut = false;
+  // A point off a logarithmic axis has no bar; it warns as a held end does.
+  bool any_cut = off_log_scale(s, x, y, n);
   sclpax(s, 0);
   BarLines lines;
   for (int i = 0; i < n; ++i) {

@@ -1,6 +1,8 @@
 // Areas between two curves and between a curve and a base line, in user
 // coordinates, filled with the current pattern inside the axis system.
-// Points that have no position (not a number) are left out of the outline.
+// Points that have no position (not a number, or 0 or below on a
+// logarithmic axis) are left out of the outline; the latter warn (27) once
+// per call.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -77,6 +79,7 @@ void fillcv(const double* xray1, const double* yray1, int n1, const double* xray
   VelState* s = jqqlev(2, 3, "fillcv");
   if (s == nullptr) return;
   if (bad_count(s, xray1, yray1, n1) || bad_count(s, xray2, yray2, n2)) return;
+  if (off_log_scale(s, xray1, yray1, n1) || off_log_scale(s, xray2, yray2, n2)) warnin(s, 27);
   try {
     Outline o;
     const RoomOutline room(s, o, static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
@@ -98,6 +101,7 @@ void fillbs(const double* xray, const double* yray, int n, double base) {
     warnin(s, 2);
     return;
   }
+  if (off_log_scale(s, xray, yray, n)) warnin(s, 27);
   try {
     Outline o;
     const RoomOutline room(s, o, static_cast<std::size_t>(n) + 2);

@@ -244,6 +244,17 @@ TEST_F(BarsTest, BarsOnALogarithmicValueAxisStandOnItsLowerEndBelowZero) {
   barbas(x, y, 1, -5.0);
   EXPECT_TRUE(ink(1.1, 2.0));
   EXPECT_TRUE(ink(90.0, 2.0));
+  EXPECT_EQ(s->core.warning_count, 1);
+  // Upright bars have their positions on the logarithmic axis: a bar whose
+  // edge lies at 0 or below is left out, with warning 27 once per call.
+  barori("vertical");
+  erase();
+  const double at_x[] = {100.0, 0.0, -3.0}, height[] = {5.0, 5.0, 5.0};
+  barwth(20.0);
+  barbas(at_x, height, 3, 0.0);
+  EXPECT_TRUE(ink(100.0, 4.0));
+  EXPECT_FALSE(ink(5.0, 4.0));
+  EXPECT_EQ(s->core.warning_count, 2);
 }
 
 TEST_F(BarsTest, BadCallsWarnAndChangeNothing) {

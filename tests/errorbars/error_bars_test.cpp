@@ -108,6 +108,21 @@ TEST_F(ErrorBars, OnALogarithmicAxisALowerEndBelowZeroIsHeldToTheAxis) {
   for (const PenCommand& p : pens)  // no cap along the axis
     EXPECT_FALSE(p.y == kBottom && p.x != pens.front().x) << commands();
   EXPECT_EQ(s->core.warning_count, 3);
+  // A point at 0 or below on either axis leaves its bar out and warns
+  // once per call, with no lower end held.
+  errcap(0);
+  const double one[] = {1.0, 1.0};
+  for (const bool x_axis : {false, true}) {
+    SCOPED_TRACE(x_axis ? "point at x = 0" : "point at y = 0");
+    pens.clear();
+    const int warnings = s->core.warning_count;
+    if (x_axis)
+      errbar(y, x, one, one, 2);  // the points (10, 10) and (0, 100)
+    else
+      errbar(x, y, one, one, 2);  // the points (10, 10) and (100, 0)
+    EXPECT_EQ(commands(), "M" + at(10, 9) + " D" + at(10, 11));
+    EXPECT_EQ(s->core.warning_count, warnings + 1);
+  }
 }
 
 TEST_F(ErrorBars, BadInputWarnsAndDrawsNothing) {

@@ -119,6 +119,29 @@ TEST_F(FillTest, FillsBetweenCurvesAreCutToTheAxisSystem) {
   EXPECT_EQ(s->core.warning_count, 0);
 }
 
+// On a logarithmic axis a point at 0 or below has no place in an outline:
+// it is left out, with warning 27 once per call.
+TEST_F(FillTest, PointsOffALogarithmicAxisAreLeftOutWithAWarning) {
+  s->core.level = 1;
+  scltyp("log", "xy");
+  axspos(300, 1800);
+  graf(1.0, 1000.0, 1.0, 1.0, 1.0, 1000.0, 1.0, 1.0);
+  ASSERT_EQ(s->core.level, 2);
+  color("red");
+  const double x[] = {10.0, 0.0, 100.0}, y[] = {100.0, 500.0, 100.0};
+  fillbs(x, y, 3, 10.0);  // the square from 10 to 100 on both axes
+  EXPECT_TRUE(ink(nxposn(30.0), nyposn(30.0)));
+  EXPECT_FALSE(ink(nxposn(50.0), nyposn(300.0)));
+  EXPECT_EQ(s->core.warning_count, 1);
+  erase();
+  const double x2[] = {10.0, 50.0, 100.0}, y2[] = {10.0, -1.0, 10.0};
+  fillcv(x, y, 3, x2, y2, 3);  // one warning for both curves
+  EXPECT_TRUE(ink(nxposn(30.0), nyposn(30.0)));
+  EXPECT_FALSE(ink(nxposn(50.0), nyposn(300.0)));
+  EXPECT_FALSE(ink(nxposn(50.0), nyposn(5.0)));
+  EXPECT_EQ(s->core.warning_count, 2);
+}
+
 TEST_F(FillTest, LargeAreasKeepTheirRoomAndFillAlikeEveryTime) {
   // Areas of many points are made and cut in room that the record keeps
   // until velfin: the same area fills the same pixels before and after a
