@@ -23,7 +23,11 @@ constexpr int kLargestTallied = 1 << 16;  // bins; more would spread the counter
 // The bin of each of n values; nbin (the counter of the values not
 // counted) for a value outside xmin..xmax or not a number. The converted
 // value lies in 0..nbin whatever the input, bins per unit being finite.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// The AVX2 clone is chosen by an ifunc resolver, which the dynamic linker
+// runs before the thread sanitizer's runtime is up; under that sanitizer
+// its instrumented resolver crashes the program at load, so it is left out.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && \
+    !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void bins_of(const double* x, int n, double xmin, double xmax, double per_unit, int nbin,
