@@ -1,6 +1,8 @@
 // Every by-reference entry point with arguments read from the input. Texts
 // come as the by-reference caller passes them: exactly as many bytes as the
 // hidden length says, with no terminator, in a buffer of that size.
+// As in the plain table, every argument is read before the call, in the
+// order written.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -161,7 +163,9 @@ void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const do
   const int n = fuzz_count(in);
   auto x = reals(in, n), y = reals(in, n), e1 = reals(in, n), e2 = reals(in, n);
   Ref<int> count(n);
-  f(x.get(), y.get(), e1.get(), in.choice(2) == 0 ? e1.get() : e2.get(), count.get());
+  // Symmetric bars pass the lower errors twice.
+  const double* upper = in.choice(2) == 0 ? e1.get() : e2.get();
+  f(x.get(), y.get(), e1.get(), upper, count.get());
 }
 
 void call_bars(FuzzInput& in, bool from_base) {

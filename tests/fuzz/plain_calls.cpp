@@ -1,4 +1,7 @@
 // Every plain entry point of the library with arguments read from the input.
+// Each row reads its arguments into locals, in the order written, before
+// the call: a compiler may evaluate a call's arguments in any order, and an
+// input (the written seeds among them) must mean the same calls everywhere.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,7 +46,9 @@ void call_curve(FuzzInput& in) {
   const int n = fuzz_count(in);
   std::vector<double> x = in.reals(n > 0 ? n : 0);
   std::vector<double> y = in.reals(n > 0 ? n : 0);
-  curve(array_or_null(x, in), array_or_null(y, in), n);
+  const double* px = array_or_null(x, in);
+  const double* py = array_or_null(y, in);
+  curve(px, py, n);
 }
 
 void call_graf(FuzzInput& in) {
@@ -64,7 +69,8 @@ std::string scratch_file_name(FuzzInput& in) {
 void call_myline(FuzzInput& in) {
   const int n = fuzz_count(in);
   std::vector<int> v = in.integers(n > 0 ? n : 0);
-  myline(array_or_null(v, in), n);
+  const int* pattern = array_or_null(v, in);
+  myline(pattern, n);
 }
 
 // n reals, or no array at all.
@@ -77,11 +83,15 @@ void call_area(FuzzInput& in, bool integers) {
   const int n = fuzz_count(in);
   if (integers) {
     std::vector<int> x = in.integers(n > 0 ? n : 0), y = in.integers(n > 0 ? n : 0);
-    areaf(array_or_null(x, in), array_or_null(y, in), n);
+    const int* px = array_or_null(x, in);
+    const int* py = array_or_null(y, in);
+    areaf(px, py, n);
     return;
   }
   Reals x(in, n), y(in, n);
-  dareaf(array_or_null(x.v, in), array_or_null(y.v, in), n);
+  const double* px = array_or_null(x.v, in);
+  const double* py = array_or_null(y.v, in);
+  dareaf(px, py, n);
 }
 
 void call_fillcv(FuzzInput& in) {
@@ -89,14 +99,20 @@ void call_fillcv(FuzzInput& in) {
   Reals x1(in, n1), y1(in, n1);
   const int n2 = fuzz_count(in);
   Reals x2(in, n2), y2(in, n2);
-  fillcv(array_or_null(x1.v, in), array_or_null(y1.v, in), n1, array_or_null(x2.v, in),
-         array_or_null(y2.v, in), n2);
+  const double* px1 = array_or_null(x1.v, in);
+  const double* py1 = array_or_null(y1.v, in);
+  const double* px2 = array_or_null(x2.v, in);
+  const double* py2 = array_or_null(y2.v, in);
+  fillcv(px1, py1, n1, px2, py2, n2);
 }
 
 void call_fillbs(FuzzInput& in) {
   const int n = fuzz_count(in);
   Reals x(in, n), y(in, n);
-  fillbs(array_or_null(x.v, in), array_or_null(y.v, in), n, in.real());
+  const double* px = array_or_null(x.v, in);
+  const double* py = array_or_null(y.v, in);
+  const double base = in.real();
+  fillbs(px, py, n, base);
 }
 
 void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const double*,
@@ -106,16 +122,25 @@ void call_errors(FuzzInput& in, void (*f)(const double*, const double*, const do
   // Symmetric bars pass one array twice.
   Reals e2(in, in.choice(2) == 0 ? 0 : n);
   const double* upper = e2.v.empty() ? e1.v.data() : e2.v.data();
-  f(array_or_null(x.v, in), array_or_null(y.v, in), array_or_null(e1.v, in), upper, n);
+  const double* px = array_or_null(x.v, in);
+  const double* py = array_or_null(y.v, in);
+  const double* lower = array_or_null(e1.v, in);
+  f(px, py, lower, upper, n);
 }
 
 void call_bars(FuzzInput& in, bool from_base) {
   const int n = fuzz_count(in);
   Reals p(in, n), v1(in, n), v2(in, n);
   if (from_base) {
-    barbas(array_or_null(p.v, in), array_or_null(v2.v, in), n, in.real());
+    const double* pp = array_or_null(p.v, in);
+    const double* pv = array_or_null(v2.v, in);
+    const double base = in.real();
+    barbas(pp, pv, n, base);
   } else {
-    barrng(array_or_null(p.v, in), array_or_null(v1.v, in), array_or_null(v2.v, in), n);
+    const double* pp = array_or_null(p.v, in);
+    const double* pv1 = array_or_null(v1.v, in);
+    const double* pv2 = array_or_null(v2.v, in);
+    barrng(pp, pv1, pv2, n);
   }
 }
 
@@ -125,10 +150,15 @@ void call_histogram(FuzzInput& in, bool by_edges) {
   Reals x(in, n), edges(in, nbin >= 0 ? nbin + 1 : 0);
   std::vector<double> counts(nbin > 0 ? nbin : 0);
   if (by_edges) {
-    histog(array_or_null(x.v, in), n, array_or_null(edges.v, in), nbin, array_or_null(counts, in));
+    const double* px = array_or_null(x.v, in);
+    const double* pedges = array_or_null(edges.v, in);
+    double* pcounts = array_or_null(counts, in);
+    histog(px, n, pedges, nbin, pcounts);
   } else {
     const double lo = in.real(), hi = in.real();
-    histbn(array_or_null(x.v, in), n, lo, hi, nbin, array_or_null(counts, in));
+    const double* px = array_or_null(x.v, in);
+    double* pcounts = array_or_null(counts, in);
+    histbn(px, n, lo, hi, nbin, pcounts);
   }
 }
 
@@ -146,15 +176,21 @@ void call_contour(FuzzInput& in, void (*f)(const double*, int, const double*, in
   const int nx = fuzz_count(in), ny = fuzz_count(in), nlev = fuzz_count(in);
   GridInput g(in, nx, ny);
   Reals levels(in, nlev);
-  f(array_or_null(g.x.v, in), nx, array_or_null(g.y.v, in), ny, array_or_null(g.z.v, in),
-    array_or_null(levels.v, in), nlev);
+  const double* px = array_or_null(g.x.v, in);
+  const double* py = array_or_null(g.y.v, in);
+  const double* pz = array_or_null(g.z.v, in);
+  const double* plevels = array_or_null(levels.v, in);
+  f(px, nx, py, ny, pz, plevels, nlev);
 }
 
 void call_surface(FuzzInput& in, void (*f)(const double*, int, const double*, int,
                                            const double*)) {
   const int nx = fuzz_count(in), ny = fuzz_count(in);
   GridInput g(in, nx, ny);
-  f(array_or_null(g.x.v, in), nx, array_or_null(g.y.v, in), ny, array_or_null(g.z.v, in));
+  const double* px = array_or_null(g.x.v, in);
+  const double* py = array_or_null(g.y.v, in);
+  const double* pz = array_or_null(g.z.v, in);
+  f(px, nx, py, ny, pz);
 }
 
 void call_colimg(FuzzInput& in) {
@@ -162,7 +198,8 @@ void call_colimg(FuzzInput& in) {
   Reals z(in, nx > 0 && ny > 0 ? nx * ny : 0);
   double c[4];
   for (double& v : c) v = in.real();
-  colimg(array_or_null(z.v, in), nx, ny, c[0], c[1], c[2], c[3]);
+  const double* pz = array_or_null(z.v, in);
+  colimg(pz, nx, ny, c[0], c[1], c[2], c[3]);
 }
 
 void call_graf3d(FuzzInput& in) {
@@ -174,7 +211,10 @@ void call_graf3d(FuzzInput& in) {
 void call_curv3d(FuzzInput& in) {
   const int n = fuzz_count(in);
   Reals x(in, n), y(in, n), z(in, n);
-  curv3d(array_or_null(x.v, in), array_or_null(y.v, in), array_or_null(z.v, in), n);
+  const double* px = array_or_null(x.v, in);
+  const double* py = array_or_null(y.v, in);
+  const double* pz = array_or_null(z.v, in);
+  curv3d(px, py, pz, n);
 }
 
 }  // namespace
@@ -257,7 +297,8 @@ const FuzzCall kPlainCalls[] = {
     {"ticks",
      [](FuzzInput& in) {
        const int n = in.integer();
-       ticks(n, in.text().c_str());
+       const std::string axes = in.text();
+       ticks(n, axes.c_str());
      }},
     {"ticlen",
      [](FuzzInput& in) {
@@ -266,8 +307,8 @@ const FuzzCall kPlainCalls[] = {
      }},
     {"name",
      [](FuzzInput& in) {
-       const std::string text = in.text();
-       name(text.c_str(), in.text().c_str());
+       const std::string text = in.text(), axes = in.text();
+       name(text.c_str(), axes.c_str());
      }},
     {"hname", [](FuzzInput& in) { hname(in.integer()); }},
     {"page",
@@ -287,28 +328,29 @@ const FuzzCall kPlainCalls[] = {
      }},
     {"scltyp",
      [](FuzzInput& in) {
-       const std::string type = in.text();
-       scltyp(type.c_str(), in.text().c_str());
+       const std::string type = in.text(), axes = in.text();
+       scltyp(type.c_str(), axes.c_str());
      }},
     {"labdec",
      [](FuzzInput& in) {
        const int n = in.integer();
-       labdec(n, in.text().c_str());
+       const std::string axes = in.text();
+       labdec(n, axes.c_str());
      }},
     {"labfmt",
      [](FuzzInput& in) {
-       const std::string format = in.text();
-       labfmt(format.c_str(), in.text().c_str());
+       const std::string format = in.text(), axes = in.text();
+       labfmt(format.c_str(), axes.c_str());
      }},
     {"labtxt",
      [](FuzzInput& in) {
-       const std::string texts = in.text();
-       labtxt(texts.c_str(), in.text().c_str());
+       const std::string texts = in.text(), axes = in.text();
+       labtxt(texts.c_str(), axes.c_str());
      }},
     {"grid",
      [](FuzzInput& in) {
-       const std::string option = in.text();
-       grid(option.c_str(), in.text().c_str());
+       const std::string option = in.text(), axes = in.text();
+       grid(option.c_str(), axes.c_str());
      }},
     {"curve", call_curve},
     {"rline",
@@ -325,7 +367,8 @@ const FuzzCall kPlainCalls[] = {
     {"titlin",
      [](FuzzInput& in) {
        const std::string text = in.text();
-       titlin(text.c_str(), in.integer());
+       const int n = in.integer();
+       titlin(text.c_str(), n);
      }},
     {"htitle", [](FuzzInput& in) { htitle(in.integer()); }},
     {"title", [](FuzzInput&) { title(); }},
@@ -333,7 +376,8 @@ const FuzzCall kPlainCalls[] = {
     {"leglin",
      [](FuzzInput& in) {
        const std::string text = in.text();
-       leglin(g_legend.data(), text.c_str(), in.integer());
+       const int k = in.integer();
+       leglin(g_legend.data(), text.c_str(), k);
      }},
     {"legtit", [](FuzzInput& in) { legtit(in.text().c_str()); }},
     {"legpat",
@@ -356,7 +400,8 @@ const FuzzCall kPlainCalls[] = {
     {"crvmrk",
      [](FuzzInput& in) {
        const int nsym = in.integer(), nstep = in.integer();
-       crvmrk(nsym, nstep, in.text().c_str());
+       const std::string option = in.text();
+       crvmrk(nsym, nstep, option.c_str());
      }},
     {"shdpat", [](FuzzInput& in) { shdpat(in.integer()); }},
     {"mypat",
@@ -385,7 +430,8 @@ const FuzzCall kPlainCalls[] = {
     {"bargrp",
      [](FuzzInput& in) {
        const int n = in.integer();
-       bargrp(n, in.real());
+       const double gap = in.real();
+       bargrp(n, gap);
      }},
     {"barout", [](FuzzInput& in) { barout(in.integer()); }},
     {"histog", [](FuzzInput& in) { call_histogram(in, true); }},
