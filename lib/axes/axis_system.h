@@ -19,6 +19,11 @@ void qqrel2_points(const VelState* s, const double* x, const double* y, int n, d
 // no plot position (NaN) and break a curve. x or y may be null.
 bool off_log_scale(const VelState* s, const double* x, const double* y, int n);
 
+// The lower end of the X axis (axis 0) or the Y axis (axis 1) of the
+// current axis system in user coordinates, whichever way the axis runs:
+// where what a logarithmic axis cannot show at 0 or below is held.
+double axis_lower_end(const VelState* s, int axis);
+
 // Issues warning 13 and returns true when an axis named by the flags is
 // logarithmic: for drawing that only makes sense on linear axes.
 bool linear_scaling_needed(VelState* s, bool x, bool y);

@@ -113,6 +113,11 @@ bool off_log_scale(const VelState* s, const double* x, const double* y, int n) {
   return false;
 }
 
+double axis_lower_end(const VelState* s, int axis) {
+  const AxesState& a = s->axes;
+  return axis == 0 ? std::min(a.xa, a.xe) : std::min(a.ya, a.ye);
+}
+
 bool linear_scaling_needed(VelState* s, bool x, bool y) {
   const bool log = (x && s->axes.scale_log[0] != 0) || (y && s->axes.scale_log[1] != 0);
   if (log) warnin(s, 13);

@@ -50,10 +50,9 @@ void draw_bar(VelState* s, double p0, double p1, double v0, double v1) {
 }
 
 double shown_base(const VelState* s, double v) {
-  const AxesState& a = s->axes;
-  const bool lying = s->bars.horizontal != 0;
-  if (v > 0.0 || a.scale_log[lying ? 0 : 1] == 0 || std::isnan(v)) return v;
-  return lying ? std::min(a.xa, a.xe) : std::min(a.ya, a.ye);
+  const int axis = s->bars.horizontal != 0 ? 0 : 1;
+  if (v > 0.0 || s->axes.scale_log[axis] == 0 || std::isnan(v)) return v;
+  return axis_lower_end(s, axis);
 }
 
 void record_bar_legend(VelState* s) {

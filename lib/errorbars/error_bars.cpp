@@ -1,7 +1,6 @@
 // Error bars in user coordinates: a line from value - e1 to value + e2 at
 // every point, vertical or horizontal, with an end cap across each end,
 // drawn in the current colour and line style inside the axis system.
-#include <algorithm>
 #include <cmath>
 
 #include "lib/axes/axis_system.h"
@@ -118,7 +117,7 @@ void draw_bars(const char* routine, Direction dir, const double* x, const double
   const AxesState& a = s->axes;
   const bool vertical = dir == Direction::kVertical;
   const bool log_axis = a.scale_log[vertical ? 1 : 0] != 0;
-  const double lo = vertical ? std::min(a.ya, a.ye) : std::min(a.xa, a.xe);
+  const double lo = axis_lower_end(s, vertical ? 1 : 0);
   // A point off a logarithmic axis has no bar; it warns as a held end does.
   bool any_cut = off_log_scale(s, x, y, n);
   sclpax(s, 0);
